@@ -1,0 +1,272 @@
+#include "arquivos/Leitor.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "arquivos/Contagem.h"
+#include "calculo/Modelo.h"
+#include "texto/ArquivoLeitura.h"
+#include "texto/Cp1252.h"
+#include "texto/Erros.h"
+#include "texto/Numeros.h"
+
+using namespace RotinasCalculo;
+
+namespace {
+
+// A count or a row number the model cannot hold.
+class ErroCapacidade : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Leitura {
+    ArquivoTextoLeitura& arquivo;
+    EstadoEntrada& estado;
+    const FuncaoAviso& aviso;
+};
+
+// The count of a header line: the text after its first "=", or the whole
+// line when it has none; optional blanks, an integer, nothing after it.
+std::int32_t ContagemDaLinha(std::string_view linha)
+{
+    const auto igual = linha.find('=');
+    return ConverteInteiro(igual == std::string_view::npos ? linha : linha.substr(igual + 1));
+}
+
+std::int32_t ContagemLimitada(std::string_view linha, std::int32_t maximo)
+{
+    const std::int32_t n = ContagemDaLinha(linha);
+    if (n < 0 || n > maximo) throw ErroCapacidade("contagem fora da capacidade");
+    return n;
+}
+
+// A header line; the keyword (Windows-1252 bytes) is searched anywhere in it,
+// case-sensitive. Without it the user is told, and the reading goes on.
+std::string LeCabecalho(Leitura& l, std::string_view chave, const char* mensagem)
+{
+    std::string linha = l.arquivo.LeLinha();
+    if (linha.find(chave) == std::string::npos && l.aviso) l.aviso(mensagem + Cp1252ParaUtf8(linha));
+    return linha;
+}
+
+// The number that opens a record: the row it goes to, within 1..maximo.
+std::int32_t LinhaDoRegistro(Leitura& l, std::int32_t maximo)
+{
+    const std::int32_t n = l.arquivo.LeInteiro();
+    if (n < 1 || n > maximo) throw ErroCapacidade("linha fora da capacidade");
+    return n;
+}
+
+void LerCabecalho(Leitura& l)
+{
+    l.arquivo.LeLinha();
+    GrausPorNo = 2;
+    NosPorBarra = 2;
+    GrausPorBarra = GrausPorNo * NosPorBarra;
+    NumPropElasticas = 1;
+    NumPropSecao = 1;
+    l.estado.Configuracao.Titulo = Cp1252ParaUtf8(l.arquivo.LeLinha());
+}
+
+void LerCoordenadas(Leitura& l)
+{
+    NumNos = ContagemLimitada(l.arquivo.LeLinha(), MaxNos);
+    NumEquacoes = NumNos * GrausPorNo;
+    DimensoesPorNo = 2;
+    std::fill(std::begin(NoLido), std::end(NoLido), false);
+    for (int i = 1; i <= NumNos; ++i) {
+        const std::int32_t n = LinhaDoRegistro(l, MaxNos);
+        for (int k = 1; k <= DimensoesPorNo; ++k) Coordenadas[n][k] = l.arquivo.LeReal();
+        NoLido[n] = true;
+        l.arquivo.PulaLinha();
+    }
+}
+
+void LerIncidencias(Leitura& l)
+{
+    NumBarras = ContagemLimitada(LeCabecalho(l, "INCID\xCA" "NCIAS", "Erro nas incidências das barras "), MaxBarras);
+    NosPorBarra = 2;
+    std::fill(std::begin(BarraLida), std::end(BarraLida), false);
+    for (int i = 1; i <= NumBarras; ++i) {
+        const std::int32_t b = LinhaDoRegistro(l, MaxBarras);
+        for (int j = 1; j <= NosPorBarra; ++j) Incidencias[b][j] = l.arquivo.LeInteiro();
+        SecaoDaBarra[b] = l.arquivo.LeInteiro();
+        MaterialDaBarra[b] = l.arquivo.LeInteiro();
+        BarraLida[b] = true;
+        l.arquivo.PulaLinha();
+    }
+}
+
+void LerPropElasticas(Leitura& l)
+{
+    NumMateriais = ContagemLimitada(LeCabecalho(l, "EL\xC1" "STICAS", "Erro nas propriedades elásticas "), MaxMateriais);
+    std::fill(std::begin(MaterialLido), std::end(MaterialLido), false);
+    for (int i = 1; i <= NumMateriais; ++i) {
+        const std::int32_t m = LinhaDoRegistro(l, MaxMateriais);
+        for (int k = 1; k <= NumPropElasticas; ++k) PropElasticas[m][k] = l.arquivo.LeReal();
+        MaterialLido[m] = true;
+        l.arquivo.PulaLinha();
+    }
+}
+
+void LerPropSecoes(Leitura& l)
+{
+    NumSecoes = ContagemLimitada(LeCabecalho(l, "SE\xC7\xD5" "ES", "Erro nas propriedades da seção "), MaxSecoes);
+    std::fill(std::begin(SecaoLida), std::end(SecaoLida), false);
+    for (int i = 1; i <= NumSecoes; ++i) {
+        const std::int32_t s = LinhaDoRegistro(l, MaxSecoes);
+        for (int k = 1; k <= NumPropSecao; ++k) PropSecoes[s][k] = l.arquivo.LeReal();
+        SecaoLida[s] = true;
+        l.arquivo.PulaLinha();
+    }
+}
+
+void LerCondicoesContorno(Leitura& l)
+{
+    NumApoios = ContagemLimitada(LeCabecalho(l, "CONDI\xC7\xD5" "ES", "Erro nas condições de contorno "), MaxApoios);
+    for (int i = 1; i <= NumApoios; ++i) {
+        NoApoio[i] = l.arquivo.LeInteiro();
+        CodigoRestricao[i] = l.arquivo.LeInteiro();
+        for (int k = 1; k <= GrausPorNo; ++k) DeslocPrescritos[i][k] = l.arquivo.LeReal();
+        l.arquivo.PulaLinha();
+    }
+}
+
+// The title of a load-case line: the text before its first "=", less the
+// one blank the writer puts before the "=".
+std::string TituloDoCaso(std::string_view linha)
+{
+    const auto igual = linha.find('=');
+    std::string_view titulo = igual == std::string_view::npos ? std::string_view{} : linha.substr(0, igual);
+    if (!titulo.empty() && titulo.back() == ' ') titulo.remove_suffix(1);
+    return Cp1252ParaUtf8(titulo);
+}
+
+void LerCarregamento(Leitura& l)
+{
+    NumCasosCarga = ContagemLimitada(LeCabecalho(l, "CARREGAMENTO", "Erro no carregamento "), MaxCasosCarga);
+    for (int q = 1; q <= NumCasosCarga; ++q) {
+        const std::string linha = l.arquivo.LeLinha();
+        l.estado.Edit8 = TituloDoCaso(linha);
+        if (l.estado.TituloCargaMudou) l.estado.TituloCargaMudou();
+        NumNosCarregados[q] = ContagemLimitada(linha, MaxNosCarregados);
+        for (int j = 1; j <= NumNosCarregados[q]; ++j) {
+            NoCarregado[j][q] = l.arquivo.LeInteiro();
+            for (int k = 1; k <= GrausPorNo; ++k) CargasNodais[j][k][q] = l.arquivo.LeReal();
+            l.arquivo.PulaLinha();
+        }
+    }
+}
+
+// The restraint code as the supports table shows it: the remainder of the
+// code by 10^GrausPorNo, padded with "0" to GrausPorNo characters (1 → 01).
+std::string TextoRestricao(std::int32_t codigo)
+{
+    std::int32_t potencia = 1;
+    for (int k = 1; k <= GrausPorNo; ++k) potencia *= 10;
+    std::string texto = std::to_string(codigo % potencia);
+    while (static_cast<int>(texto.size()) < GrausPorNo) texto.insert(0, "0");
+    return texto;
+}
+
+// Sets the row count, then the spinner and the count box (whose handler may
+// write the last row's defaults), then the cells of rows 1..linhas.
+template <typename Celulas>
+void PreencheTabela(EstadoEntrada& estado, Tabela t, int linhas, Celulas celulas)
+{
+    TabelaEntrada& grade = estado.Grade(t);
+    grade.DefineNumLinhas(linhas + 1);
+    DefinePosicaoContagem(estado, t, grade.NumLinhas() - 1);
+    DefineTextoContagem(estado, t, std::to_string(grade.NumLinhas() - 1));
+    for (int i = 1; i <= linhas; ++i) {
+        grade.DefineCelula(0, i, std::to_string(i));
+        celulas(grade, i);
+    }
+}
+
+void PreencheTabelas(EstadoEntrada& e)
+{
+    const auto inteiro = [](std::int32_t v) { return std::to_string(v); };
+    PreencheTabela(e, Tabela::Materiais, NumMateriais, [&](TabelaEntrada& g, int i) {
+        g.DefineCelula(1, i, FormatoGeral(PropElasticas[i][1]));
+    });
+    PreencheTabela(e, Tabela::Secoes, NumSecoes, [&](TabelaEntrada& g, int i) {
+        g.DefineCelula(1, i, FormatoGeral(PropSecoes[i][1]));
+    });
+    PreencheTabela(e, Tabela::Nos, NumNos, [&](TabelaEntrada& g, int i) {
+        g.DefineCelula(1, i, FormatoGeral(Coordenadas[i][1]));
+        g.DefineCelula(2, i, FormatoGeral(Coordenadas[i][2]));
+    });
+    PreencheTabela(e, Tabela::Barras, NumBarras, [&](TabelaEntrada& g, int i) {
+        g.DefineCelula(1, i, inteiro(Incidencias[i][1]));
+        g.DefineCelula(2, i, inteiro(Incidencias[i][2]));
+        g.DefineCelula(3, i, inteiro(SecaoDaBarra[i]));
+        g.DefineCelula(4, i, inteiro(MaterialDaBarra[i]));
+    });
+    PreencheTabela(e, Tabela::Apoios, NumApoios, [&](TabelaEntrada& g, int i) {
+        g.DefineCelula(1, i, inteiro(NoApoio[i]));
+        g.DefineCelula(2, i, TextoRestricao(CodigoRestricao[i]));
+        g.DefineCelula(3, i, FormatoGeral(DeslocPrescritos[i][1]));
+        g.DefineCelula(4, i, FormatoGeral(DeslocPrescritos[i][2]));
+    });
+    // Only load case 1 reaches the table; the others stay in the model.
+    PreencheTabela(e, Tabela::Cargas, NumNosCarregados[1], [&](TabelaEntrada& g, int i) {
+        g.DefineCelula(1, i, inteiro(NoCarregado[i][1]));
+        g.DefineCelula(2, i, FormatoGeral(CargasNodais[i][1][1]));
+        g.DefineCelula(3, i, FormatoGeral(CargasNodais[i][2][1]));
+    });
+}
+
+} // namespace
+
+void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
+           const FuncaoAviso& aviso)
+{
+    ArquivoTextoLeitura arquivo(NomeArquivo);
+    Leitura l{arquivo, estado, aviso};
+    try {
+        NumErro = 1;
+        LerCabecalho(l);
+        NumErro = 2;
+        LerCoordenadas(l);
+        NumErro = 3;
+        LerIncidencias(l);
+        NumErro = 4;
+        LerPropElasticas(l);
+        NumErro = 5;
+        LerPropSecoes(l);
+        NumErro = 6;
+        LerCondicoesContorno(l);
+        NumErro = 7;
+        LerCarregamento(l);
+        arquivo.Fecha();
+    } catch (const ErroConversao&) {
+        return;
+    } catch (const ErroCapacidade&) {
+        return;
+    } catch (const ErroEntradaSaida&) {
+        return;
+    }
+    PreencheTabelas(estado);
+    NumErro = 0;
+}
+
+std::string NomeEtapa(std::int32_t NumErro)
+{
+    static const char* const Nomes[] = {"",
+                                        "LerCabecalho",
+                                        "LerCoordenadas",
+                                        "LerIncidencias",
+                                        "LerPropElasticas",
+                                        "LerPropSecoes",
+                                        "LerCondicoesContorno",
+                                        "LerCarregamento"};
+    return NumErro >= 1 && NumErro <= 7 ? Nomes[NumErro] : "";
+}
+
+std::string MensagemLeituraInterrompida(std::int32_t NumErro)
+{
+    return "Leitura interrompida na etapa " + std::to_string(NumErro) + " (" + NomeEtapa(NumErro) + ")";
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The data file reader: reads one data file into the truss model, puts its
+// title line into the drawing settings and the load-case title into Edit8,
+// and fills the six input tables from the model.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "arquivos/EstadoEntrada.h"
+
+// Shows a message and waits for the user (a header line without its keyword).
+using FuncaoAviso = std::function<void(const std::string& mensagem)>;
+
+// NumErro, before each step, is the step's number; 0 once the whole file is
+// read and the tables are filled:
+//   1 LerCabecalho, 2 LerCoordenadas, 3 LerIncidencias, 4 LerPropElasticas,
+//   5 LerPropSecoes, 6 LerCondicoesContorno, 7 LerCarregamento.
+// A value that cannot be read (not a number, a count out of the model's
+// capacity, a row number outside 1..capacity) ends the read with NumErro at
+// its step: the file is closed, the tables are left as they were, and the
+// model holds what was read so far. A file that cannot be opened throws
+// ErroEntradaSaida and changes nothing.
+void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
+           const FuncaoAviso& aviso);
+
+// The name of a step: "LerCoordenadas" for 2.
+std::string NomeEtapa(std::int32_t NumErro);
+
+// "Leitura interrompida na etapa N (NOME)".
+std::string MensagemLeituraInterrompida(std::int32_t NumErro);

@@ -1,0 +1,40 @@
+#pragma once
+// One input table of the main window as data: a grid of text cells (UTF-8)
+// addressed by (column, row) from 0, row 0 the column titles and column 0 the
+// row numbers. The cells are kept apart from the row count: lowering the
+// count hides rows without erasing them, raising it shows them again.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TabelaEntrada {
+public:
+    struct Coluna {
+        std::string Titulo;
+        int Largura;  // pixels
+    };
+
+    explicit TabelaEntrada(std::vector<Coluna> colunas);
+
+    int NumColunas() const { return static_cast<int>(colunas_.size()); }
+    int NumLinhas() const { return linhas_; }  // the title row included
+    int LarguraColuna(int coluna) const { return colunas_.at(coluna).Largura; }
+
+    void DefineNumLinhas(int linhas);
+    // Empty for a cell never written.
+    const std::string& Celula(int coluna, int linha) const;
+    void DefineCelula(int coluna, int linha, std::string texto);
+
+    // Tells the window's view of the table what changed.
+    struct Observador {
+        std::function<void(int antigas, int novas)> AntesDeMudarLinhas;
+        std::function<void()> DepoisDeMudarLinhas;
+        std::function<void(int coluna, int linha)> CelulaMudou;
+    };
+    Observador observador;
+
+private:
+    std::vector<Coluna> colunas_;
+    int linhas_ = 2;
+    std::vector<std::vector<std::string>> celulas_;  // [linha][coluna], grown on demand
+};

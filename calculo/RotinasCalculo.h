@@ -1,0 +1,3 @@
+#pragma once
+// The module of the model and of the analysis.
+#include "calculo/Modelo.h"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Quovara (Release) on Debian 12, installing what is missing, and runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. ferramentas/pacotes.sh
+instala_pacotes g++ cmake make pkg-config
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUOVARA_TESTES=OFF
+cmake --build build/release -j"$(nproc)"
+exec build/release/interface/quovara-calc --verifica exemplos/ponte.dat

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Every test of Quovara on Debian 12: installs what is missing, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs the whole suite
+# under CTest, the reader's fuzz run (about a minute) included.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. ferramentas/pacotes.sh
+instala_pacotes g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+  clang-14 libclang-rt-14-dev locales
+cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Debug -DQUOVARA_SANITIZE=ON
+cmake --build build/testes -j"$(nproc)"
+ctest --test-dir build/testes --output-on-failure -j"$(nproc)"

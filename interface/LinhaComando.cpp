@@ -1,0 +1,61 @@
+#include "interface/LinhaComando.h"
+
+#include "arquivos/EstadoEntrada.h"
+#include "arquivos/Leitor.h"
+#include "texto/Erros.h"
+
+namespace {
+
+const char* const Uso =
+    "Uso:\n"
+    "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
+    "  quovara-calc --help                   mostra esta ajuda\n"
+    "\n"
+    "Códigos de saída:\n"
+    "  0  concluído\n"
+    "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
+    "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n";
+
+int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
+{
+    erros << "quovara-calc: " << motivo << "\n"
+          << "Use \"quovara-calc --help\" para ver as opções.\n";
+    return ErroDeArgumentos;
+}
+
+// Reads the data file as the command "analisa dados" does: the keyword
+// messages go to standard error, one per line. Returns the exit status.
+int LeArquivo(EstadoEntrada& estado, const std::string& nome, std::ostream& erros)
+{
+    std::int32_t NumErro = 0;
+    try {
+        Abrir(estado, nome, NumErro, [&](const std::string& mensagem) { erros << mensagem << "\n"; });
+    } catch (const ErroEntradaSaida& e) {
+        erros << e.what() << "\n";
+        return ErroDeArgumentos;
+    }
+    if (NumErro != 0) {
+        erros << MensagemLeituraInterrompida(NumErro) << "\n";
+        return LeituraInterrompida;
+    }
+    return Concluido;
+}
+
+} // namespace
+
+int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
+{
+    if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
+        saida << Uso;
+        return Concluido;
+    }
+    if (argumentos.empty()) return ArgumentosErrados(erros, "falta o arquivo de dados.");
+
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado(configuracao);
+    if (argumentos[0] == "--verifica") {
+        if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
+        return LeArquivo(estado, argumentos[1], erros);
+    }
+    return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// quovara-calc: the program's work from the command line, without the window.
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Exit statuses of quovara-calc.
+enum SaidaQuovaraCalc : int {
+    Concluido = 0,             // done
+    ErroDeArgumentos = 1,      // wrong arguments, or the data file cannot be opened
+    LeituraInterrompida = 2,   // the reader stopped: "Leitura interrompida na etapa N (NOME)"
+};
+
+// Runs quovara-calc with its arguments (without the program's name); writes
+// to the two streams what the program writes to standard output and
+// standard error, and returns the exit status.
+int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros);

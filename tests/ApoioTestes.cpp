@@ -1,0 +1,92 @@
+#include "ApoioTestes.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "texto/Cp1252.h"
+
+namespace fs = std::filesystem;
+
+std::string LeBytes(const std::string& caminho)
+{
+    std::ifstream f(caminho, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void GravaBytes(const std::string& caminho, std::string_view bytes)
+{
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) ADD_FAILURE() << "não gravou " << caminho;
+}
+
+bool ArquivoExiste(const std::string& caminho) { return fs::exists(caminho); }
+
+PastaTemporaria::PastaTemporaria()
+{
+    std::string modelo = (fs::temp_directory_path() / "quovara-XXXXXX").string();
+    if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
+    pasta_ = modelo;
+}
+
+PastaTemporaria::~PastaTemporaria()
+{
+    std::error_code ec;
+    fs::permissions(pasta_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(pasta_, ec);
+}
+
+std::string Exemplo(const std::string& nome) { return std::string(QUOVARA_EXEMPLOS) + "/" + nome; }
+std::string DadoTeste(const std::string& nome) { return std::string(QUOVARA_DADOS_TESTE) + "/" + nome; }
+
+std::string Cp1252(std::string_view utf8)
+{
+    const auto bytes = Utf8ParaCp1252(utf8);
+    if (!bytes) {
+        ADD_FAILURE() << "texto fora do Windows-1252: " << utf8;
+        return {};
+    }
+    return *bytes;
+}
+
+std::string LinhasCrLf(std::initializer_list<std::string_view> linhas)
+{
+    std::string saida;
+    for (const auto linha : linhas) saida += Cp1252(linha) + "\r\n";
+    return saida;
+}
+
+std::string PastaLocalePtBr()
+{
+    static const std::string pasta = [] {
+        std::string modelo = (fs::temp_directory_path() / "quovara-locale-XXXXXX").string();
+        if (!mkdtemp(modelo.data())) return std::string();
+        const std::string comando = "localedef -i pt_BR -f UTF-8 '" + modelo + "/pt_BR.UTF-8' >/dev/null 2>&1";
+        const int r = std::system(comando.c_str());
+        // localedef exits 1 on mere warnings; the compiled locale is what counts.
+        if (!fs::exists(modelo + "/pt_BR.UTF-8/LC_NUMERIC")) {
+            (void)r;
+            return std::string();
+        }
+        return modelo;
+    }();
+    return pasta;
+}
+
+int ExecutaComando(const std::string& comando, std::string* saida, std::string* erros)
+{
+    PastaTemporaria pasta;
+    const std::string arqSaida = pasta.Caminho("saida"), arqErros = pasta.Caminho("erros");
+    const std::string linha = "(" + comando + ") >'" + arqSaida + "' 2>'" + arqErros + "'";
+    const int estado = std::system(linha.c_str());
+    if (saida) *saida = LeBytes(arqSaida);
+    if (erros) *erros = LeBytes(arqErros);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}

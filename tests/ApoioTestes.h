@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers shared by the tests: files as bytes, a private temporary
+// folder, data files written from UTF-8 lines, a Brazilian locale.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+std::string LeBytes(const std::string& caminho);
+void GravaBytes(const std::string& caminho, std::string_view bytes);
+bool ArquivoExiste(const std::string& caminho);
+
+// A folder of its own for one test, removed with everything in it.
+class PastaTemporaria {
+public:
+    PastaTemporaria();
+    ~PastaTemporaria();
+    PastaTemporaria(const PastaTemporaria&) = delete;
+    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+    const std::string& Caminho() const { return pasta_; }
+    std::string Caminho(const std::string& nome) const { return pasta_ + "/" + nome; }
+
+private:
+    std::string pasta_;
+};
+
+std::string Exemplo(const std::string& nome);     // a file of exemplos/
+std::string DadoTeste(const std::string& nome);   // a file of tests/dados/
+
+// Windows-1252 bytes of a UTF-8 literal (fails the test if it cannot be held).
+std::string Cp1252(std::string_view utf8);
+// The lines joined with CR LF after each, in Windows-1252.
+std::string LinhasCrLf(std::initializer_list<std::string_view> linhas);
+
+// Generates pt_BR.UTF-8 once per process into a temporary LOCPATH and
+// returns that folder (empty if localedef failed).
+std::string PastaLocalePtBr();
+
+// Runs a command with /bin/sh; returns its exit status and fills the two
+// outputs when given.
+int ExecutaComando(const std::string& comando, std::string* saida = nullptr, std::string* erros = nullptr);

@@ -1,0 +1,110 @@
+#include "texto/ArquivoLeitura.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "texto/Cp1252.h"
+#include "texto/Erros.h"
+#include "texto/Numeros.h"
+
+namespace {
+constexpr int FimDeArquivoDos = 0x1A;
+constexpr std::size_t MaxCorridaInteiro = 32;
+constexpr std::size_t MaxCorridaReal = 64;
+} // namespace
+
+ArquivoTextoLeitura::ArquivoTextoLeitura(const std::string& nome) : nome_(nome)
+{
+    fd_ = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, errno));
+    struct stat info{};
+    if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int codigo = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd_);
+        fd_ = -1;
+        throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, codigo));
+    }
+}
+
+ArquivoTextoLeitura::~ArquivoTextoLeitura()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void ArquivoTextoLeitura::Fecha()
+{
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw ErroEntradaSaida(MensagemErroSistema("fechar", nome_, errno));
+}
+
+// The next byte without taking it, or -1 at end of file.
+int ArquivoTextoLeitura::Espia()
+{
+    if (terminou_) return -1;
+    if (posicao_ == fim_) {
+        if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, EBADF));
+        ssize_t n;
+        do n = ::read(fd_, buffer_, sizeof buffer_); while (n < 0 && errno == EINTR);
+        if (n < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, errno));
+        posicao_ = 0;
+        fim_ = static_cast<std::size_t>(n);
+        if (n == 0) { terminou_ = true; return -1; }
+    }
+    const int b = static_cast<unsigned char>(buffer_[posicao_]);
+    if (b == FimDeArquivoDos) { terminou_ = true; return -1; }
+    return b;
+}
+
+int ArquivoTextoLeitura::Avanca()
+{
+    const int b = Espia();
+    if (b >= 0) ++posicao_;
+    return b;
+}
+
+bool ArquivoTextoLeitura::FimDeArquivo() { return Espia() < 0; }
+
+std::string ArquivoTextoLeitura::LeLinha()
+{
+    std::string linha;
+    int b = Avanca();
+    for (; b >= 0 && b != '\n'; b = Avanca()) linha += static_cast<char>(b);
+    // LF ends a line; a CR just before it belongs to the line end.
+    if (b == '\n' && !linha.empty() && linha.back() == '\r') linha.pop_back();
+    return linha;
+}
+
+void ArquivoTextoLeitura::PulaLinha()
+{
+    for (int b = Avanca(); b >= 0 && b != '\n'; b = Avanca()) {}
+}
+
+std::string ArquivoTextoLeitura::LeCorrida(std::size_t maximo)
+{
+    while (Espia() >= 0 && Espia() <= ' ') Avanca();
+    std::string corrida;
+    while (corrida.size() < maximo && Espia() > ' ') corrida += static_cast<char>(Avanca());
+    return corrida;
+}
+
+std::int32_t ArquivoTextoLeitura::LeInteiro()
+{
+    const std::string corrida = LeCorrida(MaxCorridaInteiro);
+    std::int32_t valor = 0;
+    if (!corrida.empty() && !TextoEhInteiro(corrida, valor))
+        throw ErroConversao("'" + Cp1252ParaUtf8(corrida) + "' is not a valid integer value");
+    return valor;
+}
+
+Real ArquivoTextoLeitura::LeReal()
+{
+    const std::string corrida = LeCorrida(MaxCorridaReal);
+    Real valor = 0;
+    if (!corrida.empty() && !TextoEhReal(corrida, valor))
+        throw ErroConversao("'" + Cp1252ParaUtf8(corrida) + "' is not a valid floating point value");
+    return valor;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A Windows-1252 text file read the way the data file reader needs it:
+// whole lines, or numbers taken apart field by field.
+//
+// Lines end in LF or CR LF; a byte 1A hex ends the file. Before a number
+// every byte up to 20 hex (blanks, tabs, line ends) is skipped; the number is
+// the run of bytes above 20 hex that follows, at most 32 bytes for an integer
+// and 64 for a real (a longer run is cut there and its rest starts the next
+// number). At end of file a number that is due reads as 0.
+//
+// Every operation is verified: a system error throws ErroEntradaSaida, a run
+// that is not a number of the kind due throws ErroConversao.
+#include <cstdint>
+#include <string>
+
+#include "texto/Real.h"
+
+class ArquivoTextoLeitura {
+public:
+    // Opens the file; throws ErroEntradaSaida when it cannot be opened
+    // (missing, unreadable, a folder).
+    explicit ArquivoTextoLeitura(const std::string& nome);
+    ~ArquivoTextoLeitura();
+    ArquivoTextoLeitura(const ArquivoTextoLeitura&) = delete;
+    ArquivoTextoLeitura& operator=(const ArquivoTextoLeitura&) = delete;
+
+    // The bytes of the next line, without its line end; empty at end of file.
+    std::string LeLinha();
+    std::int32_t LeInteiro();
+    Real LeReal();
+    // Skips the rest of the current line, its line end included.
+    void PulaLinha();
+    bool FimDeArquivo();
+    void Fecha();
+
+private:
+    int Espia();
+    int Avanca();
+    std::string LeCorrida(std::size_t maximo);
+
+    std::string nome_;
+    int fd_ = -1;
+    char buffer_[65536];
+    std::size_t posicao_ = 0;
+    std::size_t fim_ = 0;
+    bool terminou_ = false;
+};

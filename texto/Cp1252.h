@@ -1,0 +1,20 @@
+#pragma once
+// Windows-1252, the code page of the data file and of the report, against
+// the program's own text, which is UTF-8.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every byte has a character: 80..9F through the code page's table (the five
+// bytes it leaves undefined stand for the C1 control of the same number),
+// every other byte is the Latin-1 character of the same number.
+std::string Cp1252ParaUtf8(std::string_view bytes);
+
+// The Windows-1252 bytes of a UTF-8 text, or nothing when the text holds a
+// character the code page cannot hold (or is not valid UTF-8); then
+// *posicao receives the 0-based index, in characters, of the first such one.
+std::optional<std::string> Utf8ParaCp1252(std::string_view texto, std::size_t* posicao = nullptr);
+
+// The characters of a UTF-8 text, counted as code points.
+std::size_t ContaCaracteres(std::string_view texto);

@@ -1,0 +1,20 @@
+#pragma once
+// Failures of the text layer, as typed exceptions carrying their message
+// (UTF-8). The commands decide what the user sees of them.
+#include <stdexcept>
+#include <string>
+
+// A file that cannot be opened, created, read, written or closed.
+class ErroEntradaSaida : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that does not form the number that was due.
+class ErroConversao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "open file 'x': reason" in the program's words, the reason from the system.
+std::string MensagemErroSistema(const std::string& acao, const std::string& nome, int codigo);
