@@ -1,5 +1,6 @@
 #include "interface/LinhaComando.h"
 
+#include "arquivos/ComandoSalvar.h"
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
 #include "texto/Erros.h"
@@ -9,12 +10,15 @@ namespace {
 const char* const Uso =
     "Uso:\n"
     "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
+    "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
+    "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
     "Códigos de saída:\n"
     "  0  concluído\n"
     "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
-    "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n";
+    "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
+    "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -41,6 +45,20 @@ int LeArquivo(EstadoEntrada& estado, const std::string& nome, std::ostream& erro
     return Concluido;
 }
 
+// Reads ENTRADA and saves it as the save command does, the read-back
+// reading SAIDA; nothing is written when ENTRADA stops the reader.
+int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string& saida, std::ostream& erros)
+{
+    const int lido = LeArquivo(estado, entrada, erros);
+    if (lido != Concluido) return lido;
+    std::string NomeArquivoAtual;
+    const auto falha = ExecutaSalvar(estado, NomeArquivoAtual, saida,
+                                     [&](const std::string& mensagem) { erros << mensagem << "\n"; });
+    if (!falha) return Concluido;
+    erros << *falha << "\n";
+    return SalvamentoFalhou;
+}
+
 } // namespace
 
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
@@ -56,6 +74,11 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
     if (argumentos[0] == "--verifica") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
         return LeArquivo(estado, argumentos[1], erros);
+    }
+    if (argumentos[0] == "--regrava") {
+        if (argumentos.size() != 3 || argumentos[2].empty())
+            return ArgumentosErrados(erros, "--regrava pede ENTRADA.dat e SAIDA.dat.");
+        return Regrava(estado, argumentos[1], argumentos[2], erros);
     }
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

@@ -1,5 +1,7 @@
 #include "ApoioTestes.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,4 +91,27 @@ int ExecutaComando(const std::string& comando, std::string* saida, std::string* 
     if (saida) *saida = LeBytes(arqSaida);
     if (erros) *erros = LeBytes(arqErros);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+LimiteTamanhoArquivo::LimiteTamanhoArquivo(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &antes_);
+    sinal_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes_;
+    limite.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) ADD_FAILURE() << "setrlimit(RLIMIT_FSIZE)";
+}
+
+LimiteTamanhoArquivo::~LimiteTamanhoArquivo()
+{
+    setrlimit(RLIMIT_FSIZE, &antes_);
+    std::signal(SIGXFSZ, sinal_);
+}
+
+std::vector<std::string> ArquivosDaPasta(const std::string& pasta)
+{
+    std::vector<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(pasta)) nomes.push_back(entrada.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
 }

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
+#include <vector>
 
 std::string LeBytes(const std::string& caminho);
 void GravaBytes(const std::string& caminho, std::string_view bytes);
@@ -38,3 +40,21 @@ std::string PastaLocalePtBr();
 // Runs a command with /bin/sh; returns its exit status and fills the two
 // outputs when given.
 int ExecutaComando(const std::string& comando, std::string* saida = nullptr, std::string* erros = nullptr);
+
+// A limit on the size of the files this process writes, for as long as the
+// object lives; SIGXFSZ is ignored, so a write past the limit fails with
+// EFBIG: a full disk that even root cannot bypass.
+class LimiteTamanhoArquivo {
+public:
+    explicit LimiteTamanhoArquivo(rlim_t bytes);
+    ~LimiteTamanhoArquivo();
+    LimiteTamanhoArquivo(const LimiteTamanhoArquivo&) = delete;
+    LimiteTamanhoArquivo& operator=(const LimiteTamanhoArquivo&) = delete;
+
+private:
+    struct rlimit antes_{};
+    void (*sinal_)(int) = nullptr;
+};
+
+// The names in a folder (hidden ones included), sorted.
+std::vector<std::string> ArquivosDaPasta(const std::string& pasta);

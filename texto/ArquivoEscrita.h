@@ -3,29 +3,59 @@
 // encoded), each line ended with CR LF. Every operation is verified: a write
 // that the system refuses (a full disk, a file-size limit) throws
 // ErroEntradaSaida at once, naming the file and the system's reason.
+//
+// Two ways of putting the file in place:
+// - Direto: the file is created at once under its name, emptying a file of
+//   that name; a failure part way leaves what was written so far.
+// - Substituicao: the text goes to a new file in the same folder, and only
+//   once it is completely written, flushed to the disk and closed does it
+//   take the name, in one rename; until then a file of that name stays as it
+//   was, and a failure (or an object destroyed before Fecha) removes the new
+//   file. The new file takes the old one's permission bits (and, where the
+//   system allows, its owner). A name that is a link is followed, so the
+//   file it points to is replaced and the link stays. A name that is an
+//   existing file other than a regular one (a device, a pipe) is written in
+//   place as in Direto.
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 class ArquivoTextoEscrita {
 public:
-    // Creates the file empty, replacing one of that name.
-    explicit ArquivoTextoEscrita(const std::string& nome);
+    enum class Modo { Direto, Substituicao };
+
+    // Creates the file (Direto) or the new file beside it (Substituicao).
+    // Fails with ErroEntradaSaida naming `nome` when the folder is missing,
+    // the name is a folder or the system refuses.
+    explicit ArquivoTextoEscrita(const std::string& nome, Modo modo = Modo::Direto);
     // Closes a file still open, without reporting: the failure that left it
-    // open is already on its way.
+    // open is already on its way. In Substituicao the new file is removed
+    // unless Fecha put it in place.
     ~ArquivoTextoEscrita();
     ArquivoTextoEscrita(const ArquivoTextoEscrita&) = delete;
     ArquivoTextoEscrita& operator=(const ArquivoTextoEscrita&) = delete;
 
     void Escreve(std::string_view bytes);
     void FimDeLinha();
-    // Writes what is buffered and closes; verified.
+    // Writes what is buffered and closes; verified. In Substituicao also
+    // flushes to the disk and then puts the new file in place of the old.
     void Fecha();
     const std::string& Nome() const { return nome_; }
 
 private:
     void Descarrega();
+    void AbreProvisorio();
+    void Substitui();
+    void Abandona();
 
-    std::string nome_;
+    std::string nome_;        // the name the caller gave, for the messages
+    std::string destino_;     // Substituicao: the file to replace, links followed
+    std::string provisorio_;  // Substituicao: the new file while it is written
     int fd_ = -1;
     std::string buffer_;
+    bool falhou_ = false;     // a write or the replacement failed: the file is lost
+    bool temAntigo_ = false;  // a regular file of that name existed
+    mode_t permissoes_ = 0;
+    uid_t dono_ = 0;
+    gid_t grupo_ = 0;
 };

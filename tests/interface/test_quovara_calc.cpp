@@ -1,4 +1,6 @@
 // quovara-calc run as a program: its output, its messages, its exit status.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
@@ -75,6 +77,77 @@ TEST(QuovaraCalcAjuda, ListaOsCodigosDeSaida)
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.saida.find("Códigos de saída"), std::string::npos);
     EXPECT_NE(r.saida.find("--verifica"), std::string::npos);
+    EXPECT_NE(r.saida.find("--regrava"), std::string::npos);
+    EXPECT_NE(r.saida.find("  4  "), std::string::npos);
+}
+
+// --regrava: the same road as the window's save.
+TEST(QuovaraCalcRegrava, ExemploSaiIgualEArquivoLfSaiNoFormatoDoPrograma)
+{
+    PastaTemporaria pasta;
+    const auto r = Roda("--regrava '" + Exemplo("trelica-exemplo.dat") + "' '" + pasta.Caminho("s.dat") + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erros, "");
+    EXPECT_EQ(LeBytes(pasta.Caminho("s.dat")), LeBytes(Exemplo("trelica-exemplo.dat")));
+
+    // Written by hand: LF, loose blanks, a record over two lines, 2.0 and
+    // 2e2 for 2 and 200; regravado in place.
+    const std::string manual = pasta.Caminho("manual.dat");
+    GravaBytes(manual, Cp1252("TRELIÇA\nTreliça de exemplo\nCOORDENADAS DOS NÓS = 3\n1 0 0\n2 4.0 0\n3 2 3\n"
+                              "INCIDÊNCIAS DAS BARRAS = 3\n1 1 2\n 1 1\n2 2 3 1 1\n3 1 3 1 1\n"
+                              "PROPRIEDADES ELÁSTICAS = 1\n1 2e2\nPROPRIEDADES SEÇÕES = 1\n1 1e-3\n"
+                              "CONDIÇÕES DE CONTORNO = 2\n1 11 0 0\n2 1 0 0\nCARREGAMENTO = 1\n"
+                              "----Carregamento ----=1\n3 10 -20"));
+    const auto m = Roda("--regrava '" + manual + "' '" + manual + "'");
+    EXPECT_EQ(m.status, 0);
+    EXPECT_EQ(m.erros, "");
+    EXPECT_EQ(LeBytes(manual), LeBytes(Exemplo("trelica-exemplo.dat")));
+}
+
+TEST(QuovaraCalcRegrava, CadaCodigoDeSaida)
+{
+    PastaTemporaria pasta;
+    const std::string saida = pasta.Caminho("s.dat");
+    // A coordinate that the reader's form makes 18 characters wide.
+    GravaBytes(pasta.Caminho("largo.dat"), [] {
+        std::string b = LeBytes(Exemplo("trelica-exemplo.dat"));
+        return b.replace(b.find("    1              0"), 20, "    1 -1.23456789012e-4");
+    }());
+    const struct {
+        std::string argumentos;
+        int status;
+        std::string erros;  // empty: any message
+        bool escreve;
+    } casos[] = {
+        {"--regrava '" + DadoTeste("barras-sem-palavra-chave.dat") + "' '" + saida + "'", 0,
+         "Erro nas incidências das barras BARRAS =     3\n", true},
+        {"--regrava '" + pasta.Caminho("nada.dat") + "' '" + saida + "'", 1, "", false},
+        {"--regrava '" + Exemplo("ponte.dat") + "'", 1, "", false},
+        {"--regrava '" + Exemplo("ponte.dat") + "' ''", 1, "", false},
+        {"--regrava '" + DadoTeste("virgula-decimal.dat") + "' '" + saida + "'", 2,
+         "Leitura interrompida na etapa 4 (LerPropElasticas)\n", false},
+        {"--regrava '" + Exemplo("ponte.dat") + "' '" + pasta.Caminho("x/s.dat") + "'", 4,
+         "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/s.dat") +
+             "\": No such file or directory\n",
+         false},
+        {"--regrava '" + pasta.Caminho("largo.dat") + "' '" + saida + "'", 4,
+         "Não foi possível salvar\nTabela de nós, linha 1, coluna 1 (X): o valor '-0.000123456789012' não deixa "
+         "branco no campo de 15 caracteres e se junta no arquivo ao valor anterior\n",
+         true},
+    };
+    for (const auto& c : casos) {
+        std::remove(saida.c_str());
+        const auto r = Roda(c.argumentos);
+        EXPECT_EQ(r.status, c.status) << c.argumentos;
+        EXPECT_EQ(r.saida, "") << c.argumentos;
+        if (c.erros.empty())
+            EXPECT_NE(r.erros, "") << c.argumentos;
+        else
+            EXPECT_EQ(r.erros, c.erros) << c.argumentos;
+        EXPECT_EQ(ArquivoExiste(saida), c.escreve) << c.argumentos;
+    }
+    EXPECT_NE(LeBytes(saida).find(Cp1252("    1-0.000123456789012              0")), std::string::npos);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // Text files: lines and numbers taken apart as the data file reader needs,
 // and verified writes.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,130 @@ TEST_F(ArquivoTexto, EscritaQueOSistemaRecusaFalha)
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, sinal);
     EXPECT_TRUE(falhou);
+}
+
+// Replacement: the old file stays whole until the new one is complete.
+class Substituicao : public ::testing::Test {
+protected:
+    void SetUp() override { GravaBytes(antigo, "antigo\r\n"); }
+    static void EscreveNovo(ArquivoTextoEscrita& f)
+    {
+        f.Escreve("novo");
+        f.FimDeLinha();
+    }
+    PastaTemporaria pasta;
+    const std::string antigo = pasta.Caminho("dados.dat");
+    using Modo = ArquivoTextoEscrita::Modo;
+};
+
+TEST_F(Substituicao, OAntigoFicaAteOFechaEONovoTomaSeuLugar)
+{
+    {
+        ArquivoTextoEscrita f(antigo, Modo::Substituicao);
+        EscreveNovo(f);
+        f.Escreve(std::string(70000, 'x'));  // past the buffer: some bytes are already on disk
+        EXPECT_EQ(LeBytes(antigo), "antigo\r\n");
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()).size(), 2u);
+        f.Fecha();
+    }
+    EXPECT_EQ(LeBytes(antigo), "novo\r\n" + std::string(70000, 'x'));
+    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"dados.dat"});
+}
+
+TEST_F(Substituicao, AbandonadaOuRecusadaDeixaOAntigoESemSobras)
+{
+    {
+        ArquivoTextoEscrita f(antigo, Modo::Substituicao);
+        EscreveNovo(f);
+    }
+    EXPECT_EQ(LeBytes(antigo), "antigo\r\n");
+    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"dados.dat"});
+
+    // A full disk part way, once in a write past the buffer, once at Fecha.
+    for (const std::size_t tamanho : {std::size_t{100000}, std::size_t{2000}}) {
+        LimiteTamanhoArquivo limite(1000);
+        ArquivoTextoEscrita f(antigo, Modo::Substituicao);
+        try {
+            f.Escreve(std::string(tamanho, 'x'));
+            f.Fecha();
+            ADD_FAILURE() << tamanho;
+        } catch (const ErroEntradaSaida& e) {
+            EXPECT_NE(std::string(e.what()).find("dados.dat\": File too large"), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(f.Fecha(), ErroEntradaSaida);  // a lost file is never passed off as complete
+        EXPECT_EQ(LeBytes(antigo), "antigo\r\n");
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"dados.dat"});
+    }
+}
+
+TEST_F(Substituicao, PastaAlvoPastaInexistenteOuPaiArquivoFalhamComoAntes)
+{
+    const struct {
+        std::string nome;
+        const char* motivo;
+    } casos[] = {
+        {pasta.Caminho(), "Is a directory"},
+        {pasta.Caminho("nao/existe.dat"), "No such file or directory"},
+        {antigo + "/filho.dat", "Not a directory"},
+        {"", "No such file or directory"},
+    };
+    for (const auto& c : casos) {
+        try {
+            ArquivoTextoEscrita f(c.nome, Modo::Substituicao);
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroEntradaSaida& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível criar \"" + c.nome + "\": " + c.motivo);
+        }
+    }
+    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"dados.dat"});
+}
+
+TEST_F(Substituicao, PermissoesDoAntigoOuAsDeUmArquivoNovo)
+{
+    ASSERT_EQ(::chmod(antigo.c_str(), 0640), 0);
+    ArquivoTextoEscrita f(antigo, Modo::Substituicao);
+    EscreveNovo(f);
+    f.Fecha();
+    struct stat info{};
+    ASSERT_EQ(::stat(antigo.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    ArquivoTextoEscrita g(pasta.Caminho("novo.dat"), Modo::Substituicao);
+    g.Fecha();
+    ASSERT_EQ(::stat(pasta.Caminho("novo.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666u & ~mascara);
+}
+
+TEST_F(Substituicao, LinkSeguidoEArquivoEspecialEscritoNoLugar)
+{
+    const std::string atalho = pasta.Caminho("atalho.dat");
+    ASSERT_EQ(::symlink("dados.dat", atalho.c_str()), 0);
+    {
+        ArquivoTextoEscrita f(atalho, Modo::Substituicao);
+        EscreveNovo(f);
+        f.Fecha();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(atalho));
+    EXPECT_EQ(LeBytes(antigo), "novo\r\n");
+
+    // A pipe cannot be renamed over: it is written in place, and stays a pipe.
+    const std::string cano = pasta.Caminho("cano");
+    ASSERT_EQ(::mkfifo(cano.c_str(), 0600), 0);
+    const int leitor = ::open(cano.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    {
+        ArquivoTextoEscrita f(cano, Modo::Substituicao);
+        EscreveNovo(f);
+        f.Fecha();
+    }
+    char lido[16] = {};
+    EXPECT_EQ(::read(leitor, lido, sizeof lido), 6);
+    EXPECT_EQ(std::string(lido), "novo\r\n");
+    ::close(leitor);
+    EXPECT_TRUE(std::filesystem::is_fifo(cano));
+    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), (std::vector<std::string>{"atalho.dat", "cano", "dados.dat"}));
 }
 
 } // namespace

@@ -1,0 +1,231 @@
+#include "arquivos/Escritor.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "texto/ArquivoEscrita.h"
+#include "texto/Cp1252.h"
+#include "texto/Numeros.h"
+
+namespace {
+
+// Where a field of the file comes from, to name it when its text cannot be
+// written.
+struct Origem {
+    enum class Tipo { TituloEstrutura, TituloCarga, Contagem, Celula };
+    Tipo tipo;
+    Tabela tabela = Tabela::Materiais;
+    int coluna = 0;
+    int linha = 0;
+};
+
+const char* NomeTabela(Tabela t)
+{
+    switch (t) {
+    case Tabela::Materiais: return "materiais";
+    case Tabela::Secoes: return "seções";
+    case Tabela::Nos: return "nós";
+    case Tabela::Barras: return "barras";
+    case Tabela::Apoios: return "apoios";
+    case Tabela::Cargas: return "cargas";
+    }
+    return "";
+}
+
+std::string Descreve(const EstadoEntrada& estado, const Origem& o)
+{
+    switch (o.tipo) {
+    case Origem::Tipo::TituloEstrutura: return "Título da estrutura";
+    case Origem::Tipo::TituloCarga: return "Título do carregamento";
+    case Origem::Tipo::Contagem: return std::string("Quantidade da tabela de ") + NomeTabela(o.tabela);
+    case Origem::Tipo::Celula: break;
+    }
+    return std::string("Tabela de ") + NomeTabela(o.tabela) + ", linha " + std::to_string(o.linha) + ", coluna " +
+           std::to_string(o.coluna) + " (" + estado.Grade(o.tabela).Celula(o.coluna, 0) + ")";
+}
+
+// Bytes of a UTF-8 sequence that starts with the byte b: 1 to 4, 0 for a
+// byte that cannot start one.
+std::size_t ComprimentoUtf8(unsigned char b)
+{
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF4) return 4;
+    return 0;
+}
+
+// The UTF-8 bytes of character `posicao` (from 0) of a text whose earlier
+// characters are valid; empty when the bytes there form no character.
+std::string CaractereEm(std::string_view texto, std::size_t posicao)
+{
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < posicao && i < texto.size(); ++n)
+        i += std::max<std::size_t>(1, ComprimentoUtf8(static_cast<unsigned char>(texto[i])));
+    if (i >= texto.size()) return {};
+    const std::size_t comprimento = ComprimentoUtf8(static_cast<unsigned char>(texto[i]));
+    if (comprimento < 2 || i + comprimento > texto.size()) return {};
+    for (std::size_t k = 1; k < comprimento; ++k)
+        if ((static_cast<unsigned char>(texto[i + k]) & 0xC0) != 0x80) return {};
+    return std::string(texto.substr(i, comprimento));
+}
+
+bool Separa(char byte) { return static_cast<unsigned char>(byte) <= ' '; }
+
+// The file's bytes as they are built, field by field, with the first cell
+// that runs into the value before it (the reader would take the two as one).
+class Gravacao {
+public:
+    explicit Gravacao(const EstadoEntrada& estado) : estado_(estado) {}
+
+    // A text of the program's own (keywords): always within the code page.
+    void Literal(std::string_view utf8) { bytes_ += Utf8ParaCp1252(utf8).value(); }
+
+    // A text of the user, right-aligned in `largura` characters (0: as it is).
+    void Campo(std::string_view texto, int largura, const Origem& origem)
+    {
+        const std::string alinhado = TextoEm(texto, largura);
+        std::size_t posicao = 0;
+        const auto cp = Utf8ParaCp1252(alinhado, &posicao);
+        if (!cp) {
+            const std::string c = CaractereEm(alinhado, posicao);
+            throw ErroCaractereCp1252(Descreve(estado_, origem) +
+                                      (c.empty() ? ": o texto tem bytes que não formam caracteres UTF-8"
+                                                 : ": o caractere '" + c + "' não existe no Windows-1252"));
+        }
+        bytes_ += *cp;
+    }
+
+    // A cell of a record line. One that fills its width, after a value that
+    // ends without a blank, joins that value in the file.
+    void Celula(Tabela t, int coluna, int linha, int largura)
+    {
+        const std::string& texto = estado_.Grade(t).Celula(coluna, linha);
+        const Origem origem{Origem::Tipo::Celula, t, coluna, linha};
+        const std::size_t inicio = bytes_.size();
+        const bool depoisDeValor = inicio > inicioDaLinha_ && !Separa(bytes_.back());
+        Campo(texto, largura, origem);
+        if (depoisDeValor && bytes_.size() > inicio && !Separa(bytes_[inicio]) && juncao_.empty())
+            juncao_ = Descreve(estado_, origem) + ": o valor '" + texto + "' não deixa branco no campo de " +
+                      std::to_string(largura) + " caracteres e se junta no arquivo ao valor anterior";
+    }
+
+    void Contagem(Tabela t) { Campo(estado_.Caixa(t).Texto, 5, {Origem::Tipo::Contagem, t}); }
+
+    void FimDeLinha()
+    {
+        bytes_ += "\r\n";
+        inicioDaLinha_ = bytes_.size();
+    }
+
+    const std::string& Bytes() const { return bytes_; }
+    const std::string& Juncao() const { return juncao_; }
+
+private:
+    const EstadoEntrada& estado_;
+    std::string bytes_;
+    std::size_t inicioDaLinha_ = 0;
+    std::string juncao_;  // empty: no cell joins another
+};
+
+// One field of a record line: a column of the table in a width.
+struct CampoRegistro {
+    int coluna;  // NumeroDaLinha: the row number takes the place of a cell
+    int largura;
+};
+constexpr int NumeroDaLinha = -1;
+
+// A section of the file: its header with the count box, then one record
+// line per data row of its table.
+struct Secao {
+    const char* cabecalho;
+    Tabela tabela;
+    std::vector<CampoRegistro> campos;
+};
+
+const std::vector<Secao>& SecoesAntesDasCargas()
+{
+    static const std::vector<Secao> secoes{
+        {"COORDENADAS DOS NÓS = ", Tabela::Nos, {{NumeroDaLinha, 5}, {1, 15}, {2, 15}}},
+        {"INCIDÊNCIAS DAS BARRAS = ", Tabela::Barras, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}}},
+        {"PROPRIEDADES ELÁSTICAS = ", Tabela::Materiais, {{0, 10}, {1, 20}}},
+        {"PROPRIEDADES SEÇÕES = ", Tabela::Secoes, {{0, 10}, {1, 20}}},
+        {"CONDIÇÕES DE CONTORNO = ", Tabela::Apoios, {{1, 3}, {2, 5}, {3, 12}, {4, 12}}},
+    };
+    return secoes;
+}
+
+// Rows 1 .. row count − 1 of the table, each a line of its fields.
+void Registros(Gravacao& g, const EstadoEntrada& estado, Tabela t, const std::vector<CampoRegistro>& campos)
+{
+    for (int i = 1; i < estado.Grade(t).NumLinhas(); ++i) {
+        for (const CampoRegistro& c : campos) {
+            if (c.coluna == NumeroDaLinha)
+                g.Literal(InteiroEm(i, c.largura));
+            else
+                g.Celula(t, c.coluna, i, c.largura);
+        }
+        g.FimDeLinha();
+    }
+}
+
+// The loads: always one load case, titled by Edit8, counted by Edit7.
+void Carregamento(Gravacao& g, const EstadoEntrada& estado)
+{
+    g.Literal("CARREGAMENTO = " + TextoEm("1", 5));
+    g.FimDeLinha();
+    g.Campo(estado.Edit8, 0, {Origem::Tipo::TituloCarga});
+    g.Literal(" = ");
+    g.Campo(estado.Caixa(Tabela::Cargas).Texto, 0, {Origem::Tipo::Contagem, Tabela::Cargas});
+    g.FimDeLinha();
+    Registros(g, estado, Tabela::Cargas, {{1, 10}, {2, 15}, {3, 15}});
+}
+
+// The whole file, in the order of its sections.
+void Grava(Gravacao& g, const EstadoEntrada& estado)
+{
+    g.Literal("TRELIÇA");
+    g.FimDeLinha();
+    g.Campo(estado.Configuracao.Titulo, 0, {Origem::Tipo::TituloEstrutura});
+    g.FimDeLinha();
+    for (const Secao& s : SecoesAntesDasCargas()) {
+        g.Literal(s.cabecalho);
+        g.Contagem(s.tabela);
+        g.FimDeLinha();
+        Registros(g, estado, s.tabela, s.campos);
+    }
+    Carregamento(g, estado);
+}
+
+} // namespace
+
+ErroReleitura::ErroReleitura(std::int32_t numErro)
+    : std::runtime_error(MensagemLeituraInterrompida(numErro)), NumErro(numErro)
+{
+}
+
+std::string TextoArquivoDados(const EstadoEntrada& estado)
+{
+    Gravacao g(estado);
+    Grava(g, estado);
+    return g.Bytes();
+}
+
+void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const std::string& NomeArquivoAtual,
+            const FuncaoAviso& aviso)
+{
+    if (NomeArquivo.empty()) return;
+    Gravacao g(estado);
+    Grava(g, estado);
+    ArquivoTextoEscrita arquivo(NomeArquivo, ArquivoTextoEscrita::Modo::Substituicao);
+    arquivo.Escreve(g.Bytes());
+    arquivo.Fecha();
+    // A file whose record lines join two values does not hold the tables:
+    // reading it back would put other values, or shifted ones, into them.
+    if (!g.Juncao().empty()) throw ErroCamposJuntos(g.Juncao());
+
+    std::int32_t n = 0;
+    Abrir(estado, NomeArquivoAtual, n, aviso);
+    if (n != 0) throw ErroReleitura(n);
+}

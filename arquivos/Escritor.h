@@ -1,0 +1,60 @@
+#pragma once
+// The data file writer: saves the input tables, their count boxes, the
+// load-case title (Edit8) and the structure's title as a data file, then
+// reads the file back, so that the model, the tables and the file agree.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "arquivos/EstadoEntrada.h"
+#include "arquivos/Leitor.h"
+
+// A cell or box whose text Windows-1252 cannot hold. The message names it:
+// "Tabela de barras, linha 3, coluna 2 (NóFinal): o caractere '✓' não existe
+// no Windows-1252".
+class ErroCaractereCp1252 : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file was saved, but a cell as wide as its field, or wider, runs into
+// the value before it on its line, so the file does not hold the tables.
+// The message names the cell.
+class ErroCamposJuntos : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file was saved, but reading it back stopped; the message is
+// "Leitura interrompida na etapa N (NOME)".
+class ErroReleitura : public std::runtime_error {
+public:
+    explicit ErroReleitura(std::int32_t numErro);
+    std::int32_t NumErro;
+};
+
+// The bytes of the data file for the input state: the type line, the title,
+// six sections and exactly one load case, every field the text of its cell
+// or box unchanged and right-aligned in its width counted in characters,
+// in Windows-1252, every line ended with CR LF. Throws ErroCaractereCp1252.
+std::string TextoArquivoDados(const EstadoEntrada& estado);
+
+// Saves the input state as the data file NomeArquivo and reads back the
+// file NomeArquivoAtual (the current data file, which the save command sets
+// to NomeArquivo beforehand) with Abrir; the keyword messages of that read
+// go to `aviso`. An empty NomeArquivo writes and reads nothing.
+//
+// The file is replaced only once completely written: until then a file of
+// that name stays as it was. Failures, each leaving the state untouched
+// except the last:
+// - ErroCaractereCp1252: a text the code page cannot hold; nothing written;
+// - ErroEntradaSaida: the file cannot be created or written (a missing
+//   folder, a folder of that name, a full disk), or the read-back cannot
+//   open it;
+// - ErroCamposJuntos: the file is written (each field unchanged) but a cell
+//   runs into the value before it; no read-back, the tables keep what was
+//   typed, so the cell can be mended and the save repeated;
+// - ErroReleitura: the file is written but its read-back stopped; the model
+//   holds what was read, the tables are as before.
+void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const std::string& NomeArquivoAtual,
+            const FuncaoAviso& aviso);

@@ -1,0 +1,330 @@
+// The data file writer: the file it writes from the input state, its
+// read-back, and the save command's failures.
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+#include "arquivos/ComandoSalvar.h"
+#include "arquivos/Contagem.h"
+#include "arquivos/Escritor.h"
+#include "calculo/Modelo.h"
+#include "texto/Erros.h"
+
+using namespace RotinasCalculo;
+
+namespace {
+
+class Escritor : public ::testing::Test {
+protected:
+    void SetUp() override { ZeraModelo(); }
+
+    void LeExemplo(const std::string& nome = "trelica-exemplo.dat")
+    {
+        std::int32_t NumErro = -1;
+        Abrir(estado, Exemplo(nome), NumErro, nullptr);
+        ASSERT_EQ(NumErro, 0);
+    }
+    // Saves to the file `nome` of the test's folder, reading it back.
+    void Salva(const std::string& nome = "salvo.dat")
+    {
+        Salvar(estado, pasta.Caminho(nome), pasta.Caminho(nome), [this](const std::string& m) { avisos.push_back(m); });
+    }
+    std::string Salvo(const std::string& nome = "salvo.dat") { return LeBytes(pasta.Caminho(nome)); }
+    TabelaEntrada& Grade(Tabela t) { return estado.Grade(t); }
+
+    PastaTemporaria pasta;
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado{configuracao};
+    std::vector<std::string> avisos;
+};
+
+TEST_F(Escritor, ExemploLidoOuDigitadoDaOMesmoArquivo)
+{
+    const std::string exemplo = LeBytes(Exemplo("trelica-exemplo.dat"));
+    LeExemplo();
+    Salva();
+    EXPECT_EQ(Salvo(), exemplo);
+    EXPECT_TRUE(avisos.empty());
+
+    // The same tables typed by hand into a new window.
+    ConfiguracaoDesenho outraConfiguracao;
+    EstadoEntrada digitado(outraConfiguracao);
+    outraConfiguracao.Titulo = "Treliça de exemplo";
+    const std::vector<std::pair<Tabela, std::vector<std::vector<std::string>>>> tabelas{
+        {Tabela::Materiais, {{"1", "200"}}},
+        {Tabela::Secoes, {{"1", "0.001"}}},
+        {Tabela::Nos, {{"1", "0", "0"}, {"2", "4", "0"}, {"3", "2", "3"}}},
+        {Tabela::Barras, {{"1", "1", "2", "1", "1"}, {"2", "2", "3", "1", "1"}, {"3", "1", "3", "1", "1"}}},
+        {Tabela::Apoios, {{"1", "1", "11", "0", "0"}, {"2", "2", "01", "0", "0"}}},
+        {Tabela::Cargas, {{"1", "3", "10", "-20"}}},
+    };
+    for (const auto& [t, linhas] : tabelas) {
+        for (int n = 2; n <= static_cast<int>(linhas.size()); ++n) PassoContagem(digitado, t, +1);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            for (std::size_t c = 0; c < linhas[i].size(); ++c)
+                digitado.Grade(t).DefineCelula(static_cast<int>(c), static_cast<int>(i + 1), linhas[i][c]);
+    }
+    EXPECT_EQ(TextoArquivoDados(digitado), exemplo);
+}
+
+TEST_F(Escritor, CelulasEscritasComoDigitadasEVoltamNaFormaDoLeitor)
+{
+    LeExemplo();
+    Grade(Tabela::Materiais).DefineCelula(1, 1, "2.5e3");
+    Grade(Tabela::Secoes).DefineCelula(1, 1, "1.00");
+    configuracao.Titulo = "  Ponte € 1  ";
+    Salva();
+    const std::string bytes = Salvo();
+    EXPECT_NE(bytes.find("\r\n         1               2.5e3\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n         1                1.00\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.substr(0, 24), "TRELI\xC7" "A\r\n  Ponte \x80 1  \r\n");
+    EXPECT_EQ(Grade(Tabela::Materiais).Celula(1, 1), "2500");
+    EXPECT_EQ(Grade(Tabela::Secoes).Celula(1, 1), "1");
+    EXPECT_EQ(PropElasticas[1][1], 2500.0L);
+    EXPECT_EQ(configuracao.Titulo, "  Ponte € 1  ");
+}
+
+TEST_F(Escritor, VariosCasosLidosUmEscritoComOTituloDoUltimo)
+{
+    std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
+    bytes.replace(bytes.find("CARREGAMENTO =     1"), 20, "CARREGAMENTO =     2");
+    bytes += "Vento = 2\r\n         1              5              0\r\n         2              5              0\r\n";
+    GravaBytes(pasta.Caminho("dois-casos.dat"), bytes);
+    std::int32_t NumErro = -1;
+    Abrir(estado, pasta.Caminho("dois-casos.dat"), NumErro, nullptr);
+    ASSERT_EQ(NumErro, 0);
+    ASSERT_EQ(NumCasosCarga, 2);
+
+    Salva();
+    const std::string esperado = LinhasCrLf({"CARREGAMENTO =     1", "Vento = 1", "         3             10            -20"});
+    const std::string salvo = Salvo();
+    EXPECT_EQ(salvo.substr(salvo.find("CARREGAMENTO")), esperado);
+    EXPECT_EQ(NumCasosCarga, 1);
+    EXPECT_EQ(estado.Edit8, "Vento");
+}
+
+TEST_F(Escritor, CelulaVaziaViraBrancosEOsRegistrosSeDeslocam)
+{
+    LeExemplo();
+    Grade(Tabela::Cargas).DefineCelula(3, 1, "");
+    CargasNodais[1][2][1] = 99;
+    Salva();
+    EXPECT_NE(Salvo().find("\r\n         3             10               \r\n"), std::string::npos);
+    EXPECT_EQ(CargasNodais[1][2][1], 0.0L);  // end of file where Y was due
+    EXPECT_EQ(Grade(Tabela::Cargas).Celula(3, 1), "0");
+
+    // Node 2 takes node 3's number as its Y; the third node record then
+    // meets the bars header.
+    Grade(Tabela::Nos).DefineCelula(1, 2, "");
+    try {
+        Salva();
+        FAIL();
+    } catch (const ErroReleitura& e) {
+        EXPECT_EQ(e.NumErro, 2);
+        EXPECT_STREQ(e.what(), "Leitura interrompida na etapa 2 (LerCoordenadas)");
+    }
+    EXPECT_NE(Salvo().find("\r\n    2                             0\r\n"), std::string::npos);
+    EXPECT_EQ(Coordenadas[2][2], 3.0L);
+    EXPECT_EQ(Grade(Tabela::Nos).Celula(1, 2), "");  // the tables keep what was typed
+}
+
+// A value as wide as its field, or wider, is written unchanged with no
+// blank before it, so it runs into the value before it: the reader would
+// take the two as one (another valid number, or none). The file stays
+// written; the save reports the cell and reads nothing back.
+TEST_F(Escritor, ValorTaoLargoQuantoOCampoJuntaSeAoAnterior)
+{
+    const struct {
+        Tabela tabela;
+        int coluna, linha;
+        const char* texto;
+        const char* linhaEscrita;
+        const char* mensagem;  // nullptr: no join, read back whole
+    } casos[] = {
+        {Tabela::Nos, 1, 1, "-0.000123456789012", "    1-0.000123456789012              0",
+         "Tabela de nós, linha 1, coluna 1 (X): o valor '-0.000123456789012' não deixa branco no campo de 15 "
+         "caracteres e se junta no arquivo ao valor anterior"},
+        {Tabela::Nos, 2, 3, "123456789012345", "    3              2123456789012345",
+         "Tabela de nós, linha 3, coluna 2 (Y): o valor '123456789012345' não deixa branco no campo de 15 "
+         "caracteres e se junta no arquivo ao valor anterior"},
+        {Tabela::Barras, 1, 2, "12345678", "       212345678       3       1       1",
+         "Tabela de barras, linha 2, coluna 1 (NóInicial): o valor '12345678' não deixa branco no campo de 8 "
+         "caracteres e se junta no arquivo ao valor anterior"},
+        {Tabela::Materiais, 1, 1, "1.2345678901234567E5", "         11.2345678901234567E5",
+         "Tabela de materiais, linha 1, coluna 1 (E): o valor '1.2345678901234567E5' não deixa branco no campo de "
+         "20 caracteres e se junta no arquivo ao valor anterior"},
+        {Tabela::Barras, 1, 2, " 2345678", "       2 2345678       3       1       1", nullptr},
+        {Tabela::Apoios, 1, 1, "1000", "1000   11           0           0", nullptr},
+    };
+    for (const auto& c : casos) {
+        ZeraModelo();
+        LeExemplo();
+        Grade(c.tabela).DefineCelula(c.coluna, c.linha, c.texto);
+        NumNos = -7;
+        try {
+            Salva();
+            EXPECT_EQ(c.mensagem, nullptr) << c.texto;
+            EXPECT_EQ(NumNos, 3) << c.texto;
+        } catch (const ErroCamposJuntos& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+            EXPECT_EQ(NumNos, -7) << c.texto;  // no read-back
+            EXPECT_EQ(Grade(c.tabela).Celula(c.coluna, c.linha), c.texto);
+        }
+        EXPECT_NE(Salvo().find("\r\n" + std::string(c.linhaEscrita) + "\r\n"), std::string::npos) << c.texto;
+    }
+}
+
+TEST_F(Escritor, ContagemQueDiscordaDaTabela)
+{
+    LeExemplo();
+    PassoContagem(estado, Tabela::Barras, +1);
+    for (int c = 1; c <= 2; ++c) Grade(Tabela::Barras).DefineCelula(c, 4, std::to_string(c + 1));
+    estado.Caixa(Tabela::Barras).Texto = "3";  // the box says 3 above 4 rows
+    EXPECT_THROW(Salva(), ErroReleitura);
+    const std::string salvo = Salvo();
+    EXPECT_NE(salvo.find(LinhasCrLf({"INCIDÊNCIAS DAS BARRAS =     3", "       1       1       2       1       1",
+                                     "       2       2       3       1       1", "       3       1       3       1       1",
+                                     "       4       2       3       1       1", "PROPRIEDADES ELÁSTICAS =     1"})),
+              std::string::npos);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], "Erro nas propriedades elásticas        4       2       3       1       1");
+    EXPECT_EQ(NumBarras, 3);
+}
+
+TEST_F(Escritor, TextoForaDoWindows1252RecusadoSemEscreverNada)
+{
+    const struct {
+        const char* nome;
+        std::function<void(EstadoEntrada&)> muda;
+        const char* mensagem;
+    } casos[] = {
+        {"título", [](EstadoEntrada& e) { e.Configuracao.Titulo = "Ponte ✓"; },
+         "Título da estrutura: o caractere '✓' não existe no Windows-1252"},
+        {"célula", [](EstadoEntrada& e) { e.Grade(Tabela::Barras).DefineCelula(2, 3, "3✓"); },
+         "Tabela de barras, linha 3, coluna 2 (NóFinal): o caractere '✓' não existe no Windows-1252"},
+        {"Edit8", [](EstadoEntrada& e) { e.Edit8 = "Carga → 1"; },
+         "Título do carregamento: o caractere '→' não existe no Windows-1252"},
+        {"contagem", [](EstadoEntrada& e) { e.Caixa(Tabela::Apoios).Texto = "2\xF0\x9F\x98\x80"; },
+         "Quantidade da tabela de apoios: o caractere '\xF0\x9F\x98\x80' não existe no Windows-1252"},
+        {"bytes soltos", [](EstadoEntrada& e) { e.Grade(Tabela::Cargas).DefineCelula(2, 1, "1\xFF"); },
+         "Tabela de cargas, linha 1, coluna 2 (Carga X): o texto tem bytes que não formam caracteres UTF-8"},
+    };
+    const std::string antigo = LeBytes(Exemplo("ponte.dat"));
+    for (const auto& c : casos) {
+        LeExemplo();
+        GravaBytes(pasta.Caminho("salvo.dat"), antigo);
+        c.muda(estado);
+        NumNos = -7;
+        try {
+            Salva();
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroCaractereCp1252& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensagem);
+        }
+        EXPECT_EQ(Salvo(), antigo) << c.nome;
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"salvo.dat"});
+        EXPECT_EQ(NumNos, -7) << c.nome;  // no read-back
+    }
+}
+
+TEST_F(Escritor, PastaInexistenteAlvoPastaOuFalhaNoMeioDeixamOAntigo)
+{
+    LeExemplo("ponte.dat");
+    const std::string antigo = LeBytes(Exemplo("trelica-exemplo.dat"));
+    GravaBytes(pasta.Caminho("salvo.dat"), antigo);
+    ASSERT_GT(TextoArquivoDados(estado).size(), 1000u);
+    const struct {
+        std::string nome;
+        const char* motivo;
+        rlim_t limite;  // 0: none
+    } casos[] = {
+        {"nao/existe.dat", "No such file or directory", 0},
+        {"salvo.dat/filho.dat", "Not a directory", 0},
+        {"", "Is a directory", 0},
+        {"salvo.dat", "File too large", 1000},
+    };
+    for (const auto& c : casos) {
+        NumNos = -7;
+        const std::string nome = c.nome.empty() ? pasta.Caminho() : pasta.Caminho(c.nome);
+        try {
+            std::optional<LimiteTamanhoArquivo> limite;
+            if (c.limite) limite.emplace(c.limite);
+            Salvar(estado, nome, nome, nullptr);
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroEntradaSaida& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível " + std::string(c.limite ? "escrever em" : "criar") +
+                                                 " \"" + nome + "\": " + c.motivo);
+        }
+        EXPECT_EQ(Salvo(), antigo) << c.nome;
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"salvo.dat"});
+        EXPECT_EQ(NumNos, -7) << c.nome;
+    }
+}
+
+TEST_F(Escritor, ReleituraLeONomeDoArquivoAtual)
+{
+    LeExemplo();
+    GravaBytes(pasta.Caminho("atual.dat"), LeBytes(Exemplo("ponte.dat")));
+    Salvar(estado, pasta.Caminho("salvo.dat"), pasta.Caminho("atual.dat"), nullptr);
+    EXPECT_EQ(Salvo(), LeBytes(Exemplo("trelica-exemplo.dat")));
+    EXPECT_EQ(NumNos, 12);
+    EXPECT_EQ(Grade(Tabela::Nos).NumLinhas(), 13);
+
+    EXPECT_THROW(Salvar(estado, pasta.Caminho("outro.dat"), pasta.Caminho("nenhum.dat"), nullptr), ErroEntradaSaida);
+    EXPECT_EQ(Salvo("outro.dat"), LeBytes(Exemplo("ponte.dat")));
+}
+
+TEST_F(Escritor, NomeVazioNaoEscreveNemLe)
+{
+    LeExemplo();
+    Salvar(estado, "", Exemplo("ponte.dat"), nullptr);
+    EXPECT_EQ(NumNos, 3);
+    EXPECT_TRUE(ArquivosDaPasta(pasta.Caminho()).empty());
+}
+
+TEST_F(Escritor, TituloDoCarregamentoSobreviveAosCiclos)
+{
+    LeExemplo();
+    for (const char* titulo : {"  Caso com brancos  ", "", "Carga 1 ", "€ peso próprio\x7F", "\xC2\x81"}) {
+        estado.Edit8 = titulo;
+        Salva();
+        const std::string primeiro = Salvo();
+        for (int ciclo = 0; ciclo < 3; ++ciclo) {
+            Salva();
+            EXPECT_EQ(estado.Edit8, titulo);
+            EXPECT_EQ(Salvo(), primeiro);
+        }
+    }
+}
+
+TEST_F(Escritor, ComandoSalvarDefineONomeAtualEDizOQueFalhou)
+{
+    LeExemplo();
+    std::string atual = "anterior.dat";
+    EXPECT_EQ(ExecutaSalvar(estado, atual, pasta.Caminho("a.dat"), nullptr), std::nullopt);
+    EXPECT_EQ(atual, pasta.Caminho("a.dat"));
+
+    const auto falta = ExecutaSalvar(estado, atual, pasta.Caminho("x/b.dat"), nullptr);
+    EXPECT_EQ(falta, "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/b.dat") +
+                         "\": No such file or directory");
+    EXPECT_EQ(atual, pasta.Caminho("x/b.dat"));
+
+    configuracao.Titulo = "✓";
+    EXPECT_EQ(ExecutaSalvar(estado, atual, pasta.Caminho("c.dat"), nullptr),
+              "Não foi possível salvar\nTítulo da estrutura: o caractere '✓' não existe no Windows-1252");
+    configuracao.Titulo = "ok";
+
+    // The read-back's keyword message reaches the caller, then its stop.
+    estado.Caixa(Tabela::Barras).Texto = "2";
+    std::vector<std::string> mensagens;
+    const auto parou = ExecutaSalvar(estado, atual, pasta.Caminho("d.dat"),
+                                     [&](const std::string& m) { mensagens.push_back(m); });
+    EXPECT_EQ(parou, "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Erro nas propriedades elásticas        3       1       3       1       1"});
+    EXPECT_EQ(atual, pasta.Caminho("d.dat"));
+    EXPECT_TRUE(ArquivoExiste(pasta.Caminho("d.dat")));
+}
+
+} // namespace
