@@ -59,6 +59,10 @@ ArquivoTextoEscrita::ArquivoTextoEscrita(const std::string& nome, Modo modo) : n
         struct stat info{};
         const bool existe = ::stat(destino_.c_str(), &info) == 0;
         if (existe && S_ISDIR(info.st_mode)) throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, EISDIR));
+        // A file the saver may not write stays so: the rename would get
+        // past its permission bits, which only guard its contents.
+        if (existe && ::faccessat(AT_FDCWD, destino_.c_str(), W_OK, AT_EACCESS) != 0)
+            throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, errno));
         if (!existe || S_ISREG(info.st_mode)) {
             temAntigo_ = existe;
             permissoes_ = info.st_mode & 07777;

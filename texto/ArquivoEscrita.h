@@ -9,13 +9,14 @@
 //   that name; a failure part way leaves what was written so far.
 // - Substituicao: the text goes to a new file in the same folder, and only
 //   once it is completely written, flushed to the disk and closed does it
-//   take the name, in one rename; until then a file of that name stays as it
-//   was, and a failure (or an object destroyed before Fecha) removes the new
-//   file. The new file takes the old one's permission bits (and, where the
-//   system allows, its owner). A name that is a link is followed, so the
-//   file it points to is replaced and the link stays. A name that is an
-//   existing file other than a regular one (a device, a pipe) is written in
-//   place as in Direto.
+//   take the name, in one rename; until then a file of that name stays as
+//   it was, and a failure (or an object destroyed before Fecha) removes the
+//   new file. The new file takes the old one's permission bits (and, where
+//   the system allows, its owner); an old file that the saver may not write
+//   fails as in Direto. A name that is a link is followed, so the file it
+//   points to is replaced and the link stays. A name that is an existing
+//   file other than a regular one (a device, a pipe) is written in place as
+//   in Direto.
 #include <string>
 #include <string_view>
 #include <sys/types.h>

@@ -84,7 +84,9 @@ TEST(IdaEVolta, ExemplosESementesDoFuzz)
     for (const auto& entrada : std::filesystem::directory_iterator(QUOVARA_DADOS_TESTE))
         ConfereIdaEVolta(entrada.path().string(), pasta, totais);
     EXPECT_EQ(totais.inteiros, 4);  // and barras-sem-palavra-chave.dat
-    EXPECT_EQ(totais.parados, 0);
+    // carga-larga-no-fim.dat: its last load, 1.23456789012E014 in the
+    // reader's form, would join the 10 before it into another valid number.
+    EXPECT_EQ(totais.parados, 1);
 }
 
 // A random structure as a data file written by hand or by another program:

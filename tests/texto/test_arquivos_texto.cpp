@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,32 @@ TEST_F(Substituicao, LinkSeguidoEArquivoEspecialEscritoNoLugar)
     ::close(leitor);
     EXPECT_TRUE(std::filesystem::is_fifo(cano));
     EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), (std::vector<std::string>{"atalho.dat", "cano", "dados.dat"}));
+}
+
+TEST_F(Substituicao, ArquivoQueNaoSePodeEscreverFicaComoEstava)
+{
+    ASSERT_EQ(::chmod(antigo.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0777), 0);  // the folder lets anyone rename
+    // Root may write any file: the save runs as an ordinary user.
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        try {
+            ArquivoTextoEscrita f(antigo, Modo::Substituicao);
+            EscreveNovo(f);
+            f.Fecha();
+            ::_exit(1);
+        } catch (const ErroEntradaSaida& e) {
+            ::_exit(std::string(e.what()) == "Não foi possível criar \"" + antigo + "\": Permission denied" ? 0 : 2);
+        }
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_EQ(LeBytes(antigo), "antigo\r\n");
+    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"dados.dat"});
 }
 
 } // namespace
