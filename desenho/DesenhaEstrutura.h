@@ -10,6 +10,10 @@
 // The picture file of every drawing, in the current working directory.
 inline constexpr const char* NomeArquivoDesenho = "desenho.wmf";
 
+// The size of the main window's picture area, in pixels.
+constexpr int LarguraFigura = 787;
+constexpr int AlturaFigura = 379;
+
 // The records hold coordinates within ±LimiteCoordenada: a line that runs
 // further out is cut at that square (keeping its direction), a text whose
 // corner lies beyond it is left out; neither could reach the picture.

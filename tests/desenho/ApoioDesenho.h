@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the drawing tests: a small truss put into the model, readable
+// What the drawing tests share: a small truss put into the model, readable
 // records in failure messages, the lines and texts of a drawing, and the
 // metafile read back by the independent readers (libwmf's wmf2svg and
 // ImageMagick).
