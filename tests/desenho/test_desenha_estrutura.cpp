@@ -1,10 +1,13 @@
 // The picture of the structure as drawing records: the coordinate transform,
 // the order of the records, the scale text and the edge cases.
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "ApoioTestes.h"
 #include "calculo/Modelo.h"
 #include "desenho/ApoioDesenho.h"
 #include "desenho/DesenhaEstrutura.h"
@@ -192,6 +195,20 @@ TEST(DesenhaEstrutura, EscalaComPontoDecimalExpoenteEBrancos)
     const auto s = Segmentos(DesenhaEstrutura(ComEscala("1000"), W, H, 0));
     EXPECT_EQ(s[0].X1, 15);
     EXPECT_EQ(s[0].X2, 15 + 3748);  // Round(4 · 936.90…) = 3748
+}
+
+TEST(DesenhaEstrutura, EscalaComPontoTambemSobLocaleBrasileiro)
+{
+    ModeloExemplo();
+    const Desenho esperado = DesenhaEstrutura(ComEscala("62.5"), W, H, 0);
+    const std::string pasta = PastaLocalePtBr();
+    ASSERT_FALSE(pasta.empty()) << "localedef não gerou pt_BR.UTF-8";
+    setenv("LOCPATH", pasta.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr);
+    EXPECT_EQ(DesenhaEstrutura(ComEscala("62.5"), W, H, 0), esperado);
+    EXPECT_THROW(DesenhaEstrutura(ComEscala("62,5"), W, H, 0), ErroConversao);
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }
 
 TEST(DesenhaEstrutura, EscalaQueNaoDaUmNumeroFinitoEhErroDeConversao)
