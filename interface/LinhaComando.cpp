@@ -3,6 +3,7 @@
 #include "arquivos/ComandoSalvar.h"
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
+#include "desenho/DesenhaEstrutura.h"
 #include "texto/Erros.h"
 
 namespace {
@@ -12,13 +13,15 @@ const char* const Uso =
     "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
     "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
     "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
+    "  quovara-calc --desenho ARQUIVO.dat    lê o arquivo e grava seu desenho em desenho.wmf, na pasta atual\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
     "Códigos de saída:\n"
     "  0  concluído\n"
     "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
-    "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n";
+    "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
+    "  5  o desenho não pôde ser gravado\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -59,6 +62,23 @@ int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string
     return SalvamentoFalhou;
 }
 
+// Draws the structure read with the drawing settings, as the main window's
+// picture area shows it at shift 0, into "desenho.wmf" in the current
+// folder; a failure goes to standard error. Returns the exit status.
+int Desenha(const ConfiguracaoDesenho& configuracao, std::ostream& erros)
+{
+    try {
+        DesenhaEGravaEstrutura(configuracao, LarguraFigura, AlturaFigura, 0);
+    } catch (const ErroEntradaSaida& e) {
+        erros << e.what() << "\n";
+        return FalhaNoDesenho;
+    } catch (const ErroConversao& e) {
+        erros << e.what() << "\n";
+        return FalhaNoDesenho;
+    }
+    return Concluido;
+}
+
 } // namespace
 
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
@@ -79,6 +99,12 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
         if (argumentos.size() != 3 || argumentos[2].empty())
             return ArgumentosErrados(erros, "--regrava pede ENTRADA.dat e SAIDA.dat.");
         return Regrava(estado, argumentos[1], argumentos[2], erros);
+    }
+    if (argumentos[0] == "--desenho") {
+        if (argumentos.size() != 2) return ArgumentosErrados(erros, "--desenho pede um arquivo de dados.");
+        int status = LeArquivo(estado, argumentos[1], erros);
+        if (status == Concluido) status = Desenha(configuracao, erros);
+        return status;
     }
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

@@ -10,6 +10,7 @@ enum SaidaQuovaraCalc : int {
     ErroDeArgumentos = 1,      // wrong arguments, or the data file cannot be opened
     LeituraInterrompida = 2,   // the reader stopped: "Leitura interrompida na etapa N (NOME)"
     SalvamentoFalhou = 4,      // a save failed or its read-back stopped: "Não foi possível salvar" and why
+    FalhaNoDesenho = 5,        // "desenho.wmf" could not be written: the file and the reason
 };
 
 // Runs quovara-calc with its arguments (without the program's name); writes

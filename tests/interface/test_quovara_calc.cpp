@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "arquivos/Leitor.h"
+#include "desenho/DesenhaEstrutura.h"
+#include "desenho/MetafileWmf.h"
 
 namespace {
 
@@ -79,6 +82,8 @@ TEST(QuovaraCalcAjuda, ListaOsCodigosDeSaida)
     EXPECT_NE(r.saida.find("--verifica"), std::string::npos);
     EXPECT_NE(r.saida.find("--regrava"), std::string::npos);
     EXPECT_NE(r.saida.find("  4  "), std::string::npos);
+    EXPECT_NE(r.saida.find("--desenho"), std::string::npos);
+    EXPECT_NE(r.saida.find("  5  o desenho não pôde ser gravado\n"), std::string::npos);
 }
 
 // --regrava: the same road as the window's save.
@@ -148,6 +153,69 @@ TEST(QuovaraCalcRegrava, CadaCodigoDeSaida)
         EXPECT_EQ(ArquivoExiste(saida), c.escreve) << c.argumentos;
     }
     EXPECT_NE(LeBytes(saida).find(Cp1252("    1-0.000123456789012              0")), std::string::npos);
+}
+
+// quovara-calc run with `pasta` as its current folder.
+Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
+{
+    Resultado r;
+    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
+    return r;
+}
+
+// The metafile of the file's structure drawn with the starting settings at
+// 787 × 379 and shift 0, made here through the library.
+std::string MetafileEsperado(const std::string& arquivo)
+{
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado(configuracao);
+    std::int32_t NumErro = 0;
+    Abrir(estado, arquivo, NumErro, [](const std::string&) {});
+    EXPECT_EQ(NumErro, 0);
+    return MetafileWmf(DesenhaEstrutura(configuracao, 787, 379, 0), 787, 379);
+}
+
+TEST(QuovaraCalcDesenho, GravaDesenhoWmfNaPastaAtual)
+{
+    for (const char* exemplo : {"trelica-exemplo.dat", "ponte.dat"}) {
+        PastaTemporaria pasta;
+        GravaBytes(pasta.Caminho("desenho.wmf"), "antigo");
+        const auto r = RodaEm(pasta, std::string("--desenho '") + Exemplo(exemplo) + "'");
+        EXPECT_EQ(r.status, 0) << exemplo;
+        EXPECT_EQ(r.saida, "") << exemplo;
+        EXPECT_EQ(r.erros, "") << exemplo;
+        EXPECT_EQ(LeBytes(pasta.Caminho("desenho.wmf")), MetafileEsperado(Exemplo(exemplo))) << exemplo;
+    }
+}
+
+TEST(QuovaraCalcDesenho, DesenhoQueNaoPodeSerGravadoSaiComCinco)
+{
+    PastaTemporaria pasta;
+    ExecutaComando("mkdir '" + pasta.Caminho("desenho.wmf") + "'");
+    const auto r = RodaEm(pasta, "--desenho '" + Exemplo("trelica-exemplo.dat") + "'");
+    EXPECT_EQ(r.status, 5);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erros, "Não foi possível criar \"desenho.wmf\": Is a directory\n");
+}
+
+TEST(QuovaraCalcDesenho, LeituraQueFalhaNaoDesenha)
+{
+    PastaTemporaria pasta;
+    const struct {
+        std::string argumentos;
+        int status;
+    } casos[] = {
+        {"--desenho '" + pasta.Caminho("nada.dat") + "'", 1},
+        {"--desenho", 1},
+        {"--desenho '" + Exemplo("ponte.dat") + "' a", 1},
+        {"--desenho '" + DadoTeste("truncado.dat") + "'", 2},
+    };
+    for (const auto& c : casos) {
+        const auto r = RodaEm(pasta, c.argumentos);
+        EXPECT_EQ(r.status, c.status) << c.argumentos;
+        EXPECT_NE(r.erros, "") << c.argumentos;
+        EXPECT_FALSE(ArquivoExiste(pasta.Caminho("desenho.wmf"))) << c.argumentos;
+    }
 }
 
 } // namespace
