@@ -2,19 +2,23 @@
 
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
+#include "calculo/Calcula.h"
 #include "texto/Erros.h"
 
 namespace {
 
 const char* const Uso =
     "Uso:\n"
+    "  quovara-calc ARQUIVO.dat              lê e analisa o arquivo de dados, escreve o relatório\n"
+    "                                        (ARQUIVO.sai) e mostra o seu caminho\n"
     "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
     "Códigos de saída:\n"
     "  0  concluído\n"
     "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
-    "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n";
+    "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
+    "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -41,6 +45,22 @@ int LeArquivo(EstadoEntrada& estado, const std::string& nome, std::ostream& erro
     return Concluido;
 }
 
+// Reads the data file, analyses it as the Calcula command does and prints
+// the report's path. A refused or failed analysis: its message on standard
+// error; a fatal condition has already written its line(s) to standard output.
+int Analisa(EstadoEntrada& estado, const std::string& nome, std::ostream& saida, std::ostream& erros)
+{
+    const int leitura = LeArquivo(estado, nome, erros);
+    if (leitura != Concluido) return leitura;
+    try {
+        saida << RotinasCalculo::Calcula(nome) << "\n";
+    } catch (const RotinasCalculo::ErroAnalise& e) {
+        erros << "Dados incorretos. Cálculo não efetuado\n" << e.what() << "\n";
+        return AnaliseFalhou;
+    }
+    return Concluido;
+}
+
 } // namespace
 
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
@@ -57,5 +77,6 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
         return LeArquivo(estado, argumentos[1], erros);
     }
+    if (argumentos.size() == 1 && argumentos[0].rfind("-", 0) != 0) return Analisa(estado, argumentos[0], saida, erros);
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

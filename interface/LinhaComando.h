@@ -9,6 +9,7 @@ enum SaidaQuovaraCalc : int {
     Concluido = 0,             // done
     ErroDeArgumentos = 1,      // wrong arguments, or the data file cannot be opened
     LeituraInterrompida = 2,   // the reader stopped: "Leitura interrompida na etapa N (NOME)"
+    AnaliseFalhou = 3,         // the analysis was refused or failed
 };
 
 // Runs quovara-calc with its arguments (without the program's name); writes
