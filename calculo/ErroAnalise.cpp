@@ -42,9 +42,11 @@ void VerificaPontoFlutuante(const char* etapa)
     const int erros = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if (erros == 0) return;
     const std::string onde = std::string(" em ") + etapa;
-    if (erros & FE_INVALID) throw ErroAnalise("operação inválida (0/0 ou raiz de número negativo)" + onde);
+    // An infinity from a division by zero or an overflow may go on to raise
+    // an invalid operation (∞ − ∞, 0 · ∞): name the likely first cause.
     if (erros & FE_DIVBYZERO) throw ErroAnalise("divisão por zero" + onde);
-    throw ErroAnalise("estouro: número real grande demais" + onde);
+    if (erros & FE_OVERFLOW) throw ErroAnalise("estouro: número real grande demais" + onde);
+    throw ErroAnalise("operação inválida (0/0 ou raiz de número negativo)" + onde);
 }
 
 } // namespace RotinasCalculo

@@ -16,7 +16,7 @@ void SomaUmNoUltimo(std::string& digitos)
         }
         digitos[i] = '0';
     }
-    digitos.insert(0, "1");
+    digitos.insert(digitos.begin(), '1');
 }
 
 // The first conversion of the magnitude: integer digits and decimal digits.
@@ -58,7 +58,10 @@ std::string PontoFixo(Real magnitude, int decimais)
     if (sobe) SomaUmNoUltimo(digitos);
     const std::size_t numInteiros = digitos.size() - d;
     std::string saida = digitos.substr(0, numInteiros);
-    if (d > 0) saida += "." + digitos.substr(numInteiros);
+    if (d > 0) {
+        saida += '.';
+        saida.append(digitos, numInteiros);
+    }
     return saida;
 }
 
