@@ -2,6 +2,8 @@
 // every line; every write is verified by the file.
 #include "calculo/Relatorio.h"
 
+#include <algorithm>
+
 #include "calculo/Analise.h"
 #include "calculo/Barra.h"
 #include "calculo/ErroAnalise.h"
@@ -17,9 +19,15 @@ namespace {
 void EscreveLinha(const std::string& texto)
 {
     if (!ArquivoSaida) throw ErroEntradaSaida("O relatório não está aberto");
-    const auto bytes = Utf8ParaCp1252(texto);
-    if (!bytes) throw ErroEntradaSaida("Texto fora do Windows-1252 no relatório");
-    ArquivoSaida->Escreve(*bytes);
+    // The lines of numbers are ASCII, the same bytes in both encodings.
+    const bool ascii = std::all_of(texto.begin(), texto.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii) {
+        ArquivoSaida->Escreve(texto);
+    } else {
+        const auto bytes = Utf8ParaCp1252(texto);
+        if (!bytes) throw ErroEntradaSaida("Texto fora do Windows-1252 no relatório");
+        ArquivoSaida->Escreve(*bytes);
+    }
     ArquivoSaida->FimDeLinha();
 }
 
@@ -67,15 +75,20 @@ void EscreveBarras(int lc)
     EscreveLinha("Esforcos nos Elementos:" + InteiroEm(lc, 0));
     EscreveLinha(TextoEm("Barra", 6) + ";" + TextoEm("Ni", 4) + ";" + TextoEm("Nf", 4) + ";" +
                  TextoEm("Esforço", 14) + ";" + TextoEm("Comprimento", 14) + ";" + TextoEm("Área", 14));
+    std::string linha;
     for (int b = 1; b <= NumBarras; ++b) {
         Real L;
         const Real N = EsforcoNormal(b, lc, L);
         const Real A = PropSecoes[SecaoDaBarra[b]][1];
         // An overflow of the force ends the analysis before its line.
         VerificaPontoFlutuante("EsforcosBarras");
-        EscreveLinha(InteiroEm(b, 6) + ";" + InteiroEm(Incidencias[b][1], 4) + ";" +
-                     InteiroEm(Incidencias[b][2], 4) + ";" + RealEm(N, 14, 5) + ";" + RealEm(L, 14, 5) +
-                     ";" + RealEm(A, 14, 7));
+        linha.assign(InteiroEm(b, 6)).append(";");
+        linha.append(InteiroEm(Incidencias[b][1], 4)).append(";");
+        linha.append(InteiroEm(Incidencias[b][2], 4)).append(";");
+        linha.append(RealEm(N, 14, 5)).append(";");
+        linha.append(RealEm(L, 14, 5)).append(";");
+        linha.append(RealEm(A, 14, 7));
+        EscreveLinha(linha);
     }
 }
 
@@ -85,9 +98,10 @@ void EscreveDeslocamentos(int lc)
 {
     EscreveLinha("--------Deslocamentos");
     EscreveLinha(TextoEm("no", 4) + TextoEm("deflexão x", 14) + TextoEm("deflexão y", 14));
+    std::string linha;
     for (int n = 1; n <= NumNos; ++n) {
-        std::string linha = InteiroEm(n, 4);
-        for (int k = 1; k <= GrausPorNo; ++k) linha += RealEm(VetorCargas[(n - 1) * GrausPorNo + k][lc], 14, 7);
+        linha.assign(InteiroEm(n, 4));
+        for (int k = 1; k <= GrausPorNo; ++k) linha.append(RealEm(VetorCargas[(n - 1) * GrausPorNo + k][lc], 14, 7));
         EscreveLinha(linha);
     }
     EscreveLinha("");

@@ -32,8 +32,13 @@ void ReduzColuna(int j)
     for (int i = mj + 1; i <= j; ++i) {
         const int mi = PrimeiraLinha(i);
         const int m = mi > mj ? mi : mj;
-        // r = max(mi, mj) .. i-1: U(i,j) -= U(r,i)·U(r,j)
-        for (int r = m; r <= i - 1; ++r) U(i, j) -= U(r, i) * U(r, j);
+        // r = max(mi, mj) .. i-1: U(i,j) -= U(r,i)·U(r,j), one term after the
+        // other. U(r,i) is Rigidez[bi + r] and U(r,j) is Rigidez[bj + r]; the
+        // running value stays in an 80-bit register, the format it has in Rigidez.
+        const int bi = EnderecoDiagonal[i] - i, bj = EnderecoDiagonal[j] - j;
+        Real uij = U(i, j);
+        for (int r = m; r <= i - 1; ++r) uij -= Rigidez[bi + r] * Rigidez[bj + r];
+        U(i, j) = uij;
         if (i < j) {
             if (U(i, i) == 0) CondicaoFatal("divisao por zero\n", "divisao por zero");
             U(i, j) = U(i, j) / U(i, i);
@@ -60,8 +65,9 @@ void SubstituiParaFrente()
     for (int i = 2; i <= NumEquacoes; ++i) {
         const int mi = PrimeiraLinha(i);
         for (int lc = 1; lc <= NumCasosCarga; ++lc) {
+            const int bi = EnderecoDiagonal[i] - i;  // U(r,i) = Rigidez[bi + r]
             Real y = VetorCargas[i][lc];
-            for (int r = mi; r <= i - 1; ++r) y -= U(r, i) * VetorCargas[r][lc];
+            for (int r = mi; r <= i - 1; ++r) y -= Rigidez[bi + r] * VetorCargas[r][lc];
             VetorCargas[i][lc] = y / U(i, i);
         }
     }
