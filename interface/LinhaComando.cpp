@@ -3,6 +3,7 @@
 #include "arquivos/ComandoSalvar.h"
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
+#include "calculo/Calcula.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "texto/Erros.h"
 
@@ -10,16 +11,20 @@ namespace {
 
 const char* const Uso =
     "Uso:\n"
+    "  quovara-calc ARQUIVO.dat              lê e analisa o arquivo de dados, escreve o relatório\n"
+    "                                        (ARQUIVO.sai) e mostra o seu caminho\n"
     "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
     "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
     "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
-    "  quovara-calc --desenho ARQUIVO.dat    lê o arquivo e grava seu desenho em desenho.wmf, na pasta atual\n"
+    "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
+    "                                        desenho.wmf, na pasta atual\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
     "Códigos de saída:\n"
     "  0  concluído\n"
     "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
+    "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
     "  5  o desenho não pôde ser gravado\n";
 
@@ -79,6 +84,20 @@ int Desenha(const ConfiguracaoDesenho& configuracao, std::ostream& erros)
     return Concluido;
 }
 
+// Analyses the structure read as the Calcula command does and prints the
+// report's path. A refused or failed analysis: its message on standard
+// error; a fatal condition has already written its line(s) to standard output.
+int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
+{
+    try {
+        saida << RotinasCalculo::Calcula(nome) << "\n";
+    } catch (const RotinasCalculo::ErroAnalise& e) {
+        erros << "Dados incorretos. Cálculo não efetuado\n" << e.what() << "\n";
+        return AnaliseFalhou;
+    }
+    return Concluido;
+}
+
 } // namespace
 
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
@@ -95,6 +114,10 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
         return LeArquivo(estado, argumentos[1], erros);
     }
+    if (argumentos.size() == 1 && argumentos[0].rfind("-", 0) != 0) {
+        const int status = LeArquivo(estado, argumentos[0], erros);
+        return status == Concluido ? Analisa(argumentos[0], saida, erros) : status;
+    }
     if (argumentos[0] == "--regrava") {
         if (argumentos.size() != 3 || argumentos[2].empty())
             return ArgumentosErrados(erros, "--regrava pede ENTRADA.dat e SAIDA.dat.");
@@ -102,8 +125,10 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
     }
     if (argumentos[0] == "--desenho") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--desenho pede um arquivo de dados.");
+        // Drawn before it is analysed, as the open command does.
         int status = LeArquivo(estado, argumentos[1], erros);
         if (status == Concluido) status = Desenha(configuracao, erros);
+        if (status == Concluido) status = Analisa(argumentos[1], saida, erros);
         return status;
     }
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);

@@ -9,6 +9,7 @@ enum SaidaQuovaraCalc : int {
     Concluido = 0,             // done
     ErroDeArgumentos = 1,      // wrong arguments, or the data file cannot be opened
     LeituraInterrompida = 2,   // the reader stopped: "Leitura interrompida na etapa N (NOME)"
+    AnaliseFalhou = 3,         // the analysis was refused or failed
     SalvamentoFalhou = 4,      // a save failed or its read-back stopped: "Não foi possível salvar" and why
     FalhaNoDesenho = 5,        // "desenho.wmf" could not be written: the file and the reason
 };

@@ -1,5 +1,6 @@
 #include "texto/Numeros.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -172,5 +173,7 @@ std::string TextoEm(std::string_view texto, int largura)
 
 std::string InteiroEm(long long valor, int largura)
 {
-    return TextoEm(FormataC("%lld", valor), largura);
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    return TextoEm(std::string_view(digitos, static_cast<std::size_t>(fim - digitos)), largura);
 }

@@ -43,3 +43,13 @@ std::string FormatoGeral(Real valor);
 // characters), padded with blanks on the left, never cut.
 std::string TextoEm(std::string_view texto, int largura);
 std::string InteiroEm(long long valor, int largura);
+
+// A real in the report's form W:D: the value correctly rounded to at most 18
+// significant digits (17 after the point when its magnitude is below 10),
+// then rounded half up at the D-th decimal; "-" whenever the sign is negative,
+// -0.0000000 included; right-aligned in w, never cut. A magnitude of 2^120
+// or more is written in exponent form in exactly w characters: a blank or
+// "-", d.ddd with w - 8 significant digits, "E", the exponent's sign and four
+// digits (1.2345678E39 in 14: " 1.23457E+0039"). Infinities and NaN, which
+// the analysis never lets through, are written INF, -INF and NAN.
+std::string RealEm(Real valor, int largura, int decimais);

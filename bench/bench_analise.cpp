@@ -1,0 +1,87 @@
+// The analysis of the truss at the model's limits (180 nodes, 500 bars, a
+// profile of 10000 terms, three load cases): the six steps together, and the
+// whole road of quovara-calc (read, analyse, write the report).
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "arquivos/EstadoEntrada.h"
+#include "arquivos/Leitor.h"
+#include "calculo/Calcula.h"
+#include "calculo/RotinasCalculo.h"
+
+using namespace RotinasCalculo;
+
+namespace {
+
+// A scratch folder with a copy of exemplos/limite.dat.
+const std::string& Dados()
+{
+    static const std::string nome = [] {
+        std::string pasta = (std::filesystem::temp_directory_path() / "quovara-bench-XXXXXX").string();
+        if (!mkdtemp(pasta.data())) std::abort();
+        const std::string copia = pasta + "/limite.dat";
+        std::filesystem::copy_file(std::string(QUOVARA_EXEMPLOS) + "/limite.dat", copia);
+        return copia;
+    }();
+    return nome;
+}
+
+void Le()
+{
+    static ConfiguracaoDesenho configuracao;
+    static EstadoEntrada estado(configuracao);
+    std::int32_t NumErro = 0;
+    Abrir(estado, Dados(), NumErro, nullptr);
+    if (NumErro != 0) std::abort();
+}
+
+// Floating-point operations of the profile factorisation: per column j and
+// row i = m_j..j, one multiply and one subtract for each r of the dot
+// product, one division above the diagonal, one square root on it.
+double OperacoesDaFatoracao()
+{
+    const auto primeira = [](int j) { return j - (EnderecoDiagonal[j] - (j > 1 ? EnderecoDiagonal[j - 1] : 0)) + 1; };
+    double operacoes = 0;
+    for (int j = 1; j <= NumEquacoes; ++j) {
+        const int mj = primeira(j);
+        for (int i = mj; i <= j; ++i) {
+            const int m = std::max(primeira(i), mj);
+            operacoes += 2.0 * (i - m) + 1;
+        }
+    }
+    return operacoes;
+}
+
+void Contadores(benchmark::State& state)
+{
+    const double operacoes = OperacoesDaFatoracao();
+    state.counters["termos"] = EnderecoDiagonal[NumEquacoes];
+    state.counters["flop_fatoracao"] = operacoes;
+    state.counters["flop_fatoracao_por_s"] =
+        benchmark::Counter(operacoes, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void SeisEtapas(benchmark::State& state)
+{
+    Le();
+    for (auto _ : state) benchmark::DoNotOptimize(Calcula(Dados()));
+    Contadores(state);
+}
+BENCHMARK(SeisEtapas)->Unit(benchmark::kMicrosecond);
+
+void LeAnalisaEscreve(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Le();
+        benchmark::DoNotOptimize(Calcula(Dados()));
+    }
+    Contadores(state);
+}
+BENCHMARK(LeAnalisaEscreve)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

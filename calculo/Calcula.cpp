@@ -1,0 +1,77 @@
+#include "calculo/Calcula.h"
+
+#include <cfenv>
+
+#include "calculo/Analise.h"
+#include "calculo/Verificacao.h"
+
+namespace RotinasCalculo {
+
+std::string NomeRelatorio(const std::string& NomeArquivoAtual)
+{
+    const auto barra = NomeArquivoAtual.rfind('/');
+    const auto inicioDoNome = barra == std::string::npos ? 0 : barra + 1;
+    const auto ponto = NomeArquivoAtual.find('.', inicioDoNome);
+    return NomeArquivoAtual.substr(0, ponto) + ".sai";
+}
+
+namespace {
+
+struct Etapa {
+    const char* nome;
+    void (*executa)();
+};
+
+constexpr Etapa Etapas[] = {
+    {"MontaPerfil", MontaPerfil},   {"MontaRigidez", MontaRigidez},     {"MontaCargas", MontaCargas},
+    {"AplicaApoios", AplicaApoios}, {"ResolveSistema", ResolveSistema}, {"EsforcosBarras", EsforcosBarras},
+};
+
+// The six steps on the open report; the floating-point flags are cleared
+// first and tested after each step, on what it stored.
+void ExecutaEtapas()
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    for (const Etapa& etapa : Etapas) {
+        etapa.executa();
+        VerificaPontoFlutuante(etapa.nome);
+    }
+}
+
+// Closes the report after a failure, keeping what reached it; a second
+// failure on the way is dropped, the first one is what the user hears of.
+void FechaAposFalha()
+{
+    try {
+        if (ArquivoSaida) ArquivoSaida->Fecha();
+    } catch (const std::exception&) {
+    }
+    ArquivoSaida.reset();
+}
+
+} // namespace
+
+std::string Calcula(const std::string& NomeArquivoAtual)
+{
+    if (NomeArquivoAtual.empty()) throw ErroAnalise("Nenhum arquivo de dados aberto");
+    const std::string relatorio = NomeRelatorio(NomeArquivoAtual);
+    if (relatorio == NomeArquivoAtual)
+        throw ErroAnalise("O relatório \"" + relatorio + "\" substituiria o próprio arquivo de dados");
+    VerificaDados();
+    try {
+        ArquivoSaida.reset();
+        ArquivoSaida.emplace(relatorio);
+        ExecutaEtapas();
+        ArquivoSaida->Fecha();
+        ArquivoSaida.reset();
+    } catch (const ErroAnalise&) {
+        FechaAposFalha();
+        throw;
+    } catch (const std::exception& e) {
+        FechaAposFalha();
+        throw ErroAnalise(e.what());
+    }
+    return relatorio;
+}
+
+} // namespace RotinasCalculo

@@ -1,0 +1,27 @@
+#pragma once
+// The Calcula command's work, without the window: name the report after the
+// data file, create it, run the six steps of the analysis, close it.
+#include <string>
+
+#include "calculo/ErroAnalise.h"
+
+namespace RotinasCalculo {
+
+// The report's name: the data file's path up to the first "." of the file's
+// own name (folders above it are not searched), then ".sai". A name without
+// "." gets ".sai" appended: dados/ponte.nova.dat → dados/ponte.sai,
+// obras.2012/ponte.dat → obras.2012/ponte.sai.
+std::string NomeRelatorio(const std::string& NomeArquivoAtual);
+
+// Checks the model (VerificaDados), then creates the report empty (replacing
+// a file of that name), runs MontaPerfil, MontaRigidez, MontaCargas,
+// AplicaApoios, ResolveSistema and EsforcosBarras, closes the report and
+// returns its name. Every failure throws ErroAnalise with the detail for the
+// user: a refusal of the model (no file touched), a fatal condition of the
+// analysis (its line(s) already on standard output, the report left empty),
+// a floating-point error, or an input/output error with the system's reason.
+// A failure after the report was created leaves in it what had been written
+// and closes it.
+std::string Calcula(const std::string& NomeArquivoAtual);
+
+} // namespace RotinasCalculo

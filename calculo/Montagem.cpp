@@ -1,0 +1,104 @@
+// Assembly of the system: the stiffness of the bars, the load vectors and the
+// supports imposed by the penalty.
+#include <cmath>
+
+#include "calculo/Analise.h"
+#include "calculo/Barra.h"
+
+namespace RotinasCalculo {
+
+namespace {
+
+// Address in Rigidez of row i of column j (i <= j, within the profile).
+inline int Endereco(int i, int j) { return EnderecoDiagonal[j] + i - j; }
+
+// 10^(GrausPorNo - 1), the divisor that takes the first restraint digit.
+int DivisorDoCodigo()
+{
+    return static_cast<int>(std::lround(std::exp((GrausPorNo - 1) * std::log(10.0L))));
+}
+
+// Adds the 4 × 4 element matrix of bar e into Rigidez, upper triangle only.
+// Rows and columns: x Ni, y Ni, x Nf, y Nf.
+void SomaBarra(int e)
+{
+    Real L, c, s;
+    ComprimentoECossenos(e, L, c, s);
+    const Real k = RigidezAxial(e, L);
+    const Real kcc = k * (c * c);   // k·c²
+    const Real kcs = (k * c) * s;   // k·c·s
+    const Real kss = k * (s * s);   // k·s²
+    const Real Ke[4 + 1][4 + 1] = {
+        {0, 0, 0, 0, 0},
+        {0, kcc, kcs, -kcc, -kcs},
+        {0, kcs, kss, -kcs, -kss},
+        {0, -kcc, -kcs, kcc, kcs},
+        {0, -kcs, -kss, kcs, kss},
+    };
+    int LM[4 + 1];
+    int n = 0;
+    for (int j = 1; j <= NosPorBarra; ++j)
+        for (int k2 = 1; k2 <= GrausPorNo; ++k2) LM[++n] = EquacaoDaBarra(e, j, k2);
+
+    // i, j = 1..GrausPorBarra; LM[j] >= LM[i]: row LM[i] of column LM[j].
+    for (int i = 1; i <= GrausPorBarra; ++i)
+        for (int j = 1; j <= GrausPorBarra; ++j)
+            if (LM[j] >= LM[i]) Rigidez[Endereco(LM[i], LM[j])] += Ke[i][j];
+}
+
+} // namespace
+
+// Clears the profile laid out by MontaPerfil and adds the bars into it.
+// Reads EnderecoDiagonal and the model; writes Rigidez[1..D[NumEquacoes]].
+void MontaRigidez()
+{
+    const int termos = NumEquacoes >= 1 ? EnderecoDiagonal[NumEquacoes] : 0;
+    for (int a = 1; a <= termos; ++a) Rigidez[a] = 0;
+    RigidezBarras();
+}
+
+// Adds the stiffness of bars 1..NumBarras, in order, into Rigidez. A bar of
+// zero length raises an invalid operation (0/0 in its cosines).
+void RigidezBarras()
+{
+    for (int e = 1; e <= NumBarras; ++e) SomaBarra(e);
+}
+
+// One load vector per case: VetorCargas[q][lc] = sum of the nodal loads of
+// case lc on equation q; two entries at the same node add up.
+void MontaCargas()
+{
+    for (int q = 1; q <= NumEquacoes; ++q)
+        for (int lc = 1; lc <= NumCasosCarga; ++lc) VetorCargas[q][lc] = 0;
+    for (int lc = 1; lc <= NumCasosCarga; ++lc)
+        for (int j = 1; j <= NumNosCarregados[lc]; ++j)
+            for (int k = 1; k <= GrausPorNo; ++k)
+                VetorCargas[(NoCarregado[j][lc] - 1) * GrausPorNo + k][lc] += CargasNodais[j][k][lc];
+}
+
+// Imposes the supports. In every direction of a support node the prescribed
+// value is added to the diagonal (a spring where the direction is free); in a
+// restrained direction the penalty is added too, and the loads of every case
+// get diagonal · prescribed value, so that the solution gives the prescribed
+// displacement. Must follow MontaRigidez and MontaCargas.
+void AplicaApoios()
+{
+    for (int i = 1; i <= NumApoios; ++i) {
+        int p = DivisorDoCodigo();
+        int r = CodigoRestricao[i];
+        const int n = NoApoio[i];
+        for (int k = 1; k <= GrausPorNo; ++k) {
+            const int q = (n - 1) * GrausPorNo + k;
+            const int d = EnderecoDiagonal[q];
+            Rigidez[d] += DeslocPrescritos[i][k];
+            if (r / p != 0) {
+                Rigidez[d] += Penalidade;
+                for (int lc = 1; lc <= NumCasosCarga; ++lc) VetorCargas[q][lc] += Rigidez[d] * DeslocPrescritos[i][k];
+                r -= p;
+            }
+            p /= 10;
+        }
+    }
+}
+
+} // namespace RotinasCalculo
