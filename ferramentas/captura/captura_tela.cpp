@@ -1,0 +1,75 @@
+// Pictures of the window as a person sees it: the real main window, with its
+// About box and settings dialog, opens a data file through its Abrir command
+// (the file dialog answered by this program) and each requested tab is saved
+// as a PNG.
+//
+//   captura_tela ARQUIVO.dat TAB:SAIDA.png [TAB:SAIDA.png ...]
+//
+// TAB is the tab's number, 1 "Materiais e seções" to 6 "Resultados".
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "desenho/configura.h"
+#include "interface/About.h"
+#include "interface/Dialogos.h"
+#include "interface/Fontes.h"
+#include "interface/GeraEntrada.h"
+#include "interface/Icones.h"
+
+namespace {
+
+// The real dialogs, but the open dialog answers with the given file.
+class DialogosRoteirizados : public DialogosQt {
+public:
+    explicit DialogosRoteirizados(QString arquivo) : arquivo_(std::move(arquivo)) {}
+    std::optional<QString> EscolheArquivoParaAbrir(QWidget*) override { return arquivo_; }
+    void Mensagem(QWidget*, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    void Erro(QWidget*, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+
+private:
+    QString arquivo_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication aplicacao(argc, argv);
+    QApplication::setApplicationName(TituloAplicacao);
+    QApplication::setWindowIcon(IconePrograma());
+    InstalaFontesSubstitutas();
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: captura_tela ARQUIVO.dat TAB:SAIDA.png ...\n");
+        return 1;
+    }
+
+    ConfiguracaoDesenho configuracao;
+    DialogosRoteirizados dialogos(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    TDadosEstruturaGeral janela(configuracao, dialogos);
+    TAboutBox about(&janela);
+    TConfig config(configuracao, [](QWidget*, const QColor&) { return std::nullopt; }, &janela);
+    janela.DefineJanelasAuxiliares(&about, &config);
+    janela.show();
+
+    int falhas = 0;
+    QTimer::singleShot(300, [&] {
+        janela.Abrir2Click();
+        auto* paginas = janela.findChild<QTabWidget*>("PageControl1");
+        for (int i = 2; i < argc; ++i) {
+            const QStringList partes = QString::fromLocal8Bit(argv[i]).split(':');
+            if (partes.size() != 2) { ++falhas; continue; }
+            paginas->setCurrentIndex(partes[0].toInt() - 1);
+            QApplication::processEvents();
+            const QPixmap figura = janela.screen()->grabWindow(janela.winId());
+            if (!figura.save(partes[1])) ++falhas;
+        }
+        aplicacao.quit();
+    });
+    aplicacao.exec();
+    return falhas == 0 ? 0 : 1;
+}

@@ -1,0 +1,61 @@
+#include "interface/About.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "interface/Icones.h"
+
+namespace {
+
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y)
+{
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    rotulo->move(x, y);
+    rotulo->adjustSize();
+    return rotulo;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
+{
+    setObjectName("AboutBox");
+    setWindowTitle("Sobre");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont fonte("MS Sans Serif");
+    fonte.setPixelSize(11);
+    setFont(fonte);
+    setFixedSize(257, 223);
+
+    auto* painel = new QFrame(this);
+    painel->setObjectName("Panel1");
+    painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    painel->setLineWidth(2);
+    painel->setGeometry(8, 8, 240, 168);
+
+    auto* icone = new QLabel(painel);
+    icone->setObjectName("Image1");
+    icone->setGeometry(98, 13, 29, 29);
+    icone->setPixmap(IconePrograma().pixmap(29, 29));
+
+    QLabel* produto = Rotulo(painel, "ProductName", "Quovara", 38, 55);
+    QFont negrito = font();
+    negrito.setPixelSize(15);
+    negrito.setBold(true);
+    produto->setFont(negrito);
+    produto->setStyleSheet("color: rgb(0, 128, 128);");
+    produto->adjustSize();
+    Rotulo(painel, "Version", "Versão de teste", 76, 77);
+    Rotulo(painel, "Label1", "23 de novembro de 2012", 61, 106);
+    Rotulo(painel, "Label2", "Por: equipe Quovara", 61, 125);
+    QLabel* contato = Rotulo(painel, "Label3", "quovara@example.com", 72, 144);
+    contato->setStyleSheet("color: blue;");
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(92, 187, 75, 24);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

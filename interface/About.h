@@ -1,0 +1,10 @@
+#pragma once
+// TAboutBox: the small "Sobre" box with the program's icon, name, version
+// and date, a credit line and a contact line; OK (or Enter) closes it.
+#include <QDialog>
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* pai = nullptr);
+};

@@ -1,0 +1,48 @@
+#include "interface/Dialogos.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+const QString FiltroDados = QStringLiteral("Arquivos de dados (*.dat)");
+
+void Caixa(QWidget* pai, const QString& texto, QMessageBox::Icon icone)
+{
+    QMessageBox caixa(icone, TituloAplicacao, texto, QMessageBox::Ok, pai);
+    caixa.exec();
+}
+} // namespace
+
+std::optional<QString> DialogosQt::EscolheArquivoParaAbrir(QWidget* pai)
+{
+    const QString nome = QFileDialog::getOpenFileName(pai, QString(), QString(), FiltroDados);
+    if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto)
+{
+    QFileDialog dialogo(pai, QStringLiteral("Digite um nome para o novo arquivo"), QString(), FiltroDados);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(QStringLiteral("dat"));
+    // A file of that name is replaced without a question.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialogo.selectFile(nomeProposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().first();
+}
+
+void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { Caixa(pai, texto, QMessageBox::NoIcon); }
+
+void DialogosQt::Erro(QWidget* pai, const QString& texto) { Caixa(pai, texto, QMessageBox::Critical); }
+
+std::optional<QColor> DialogosQt::EscolheCor(QWidget* pai, const QColor& inicial)
+{
+    const QColor cor = QColorDialog::getColor(inicial, pai);
+    if (!cor.isValid()) return std::nullopt;
+    return cor;
+}
+
+void DialogosQt::MostraModal(QDialog& dialogo) { dialogo.exec(); }

@@ -1,0 +1,40 @@
+#pragma once
+// Every dialog the commands open goes through this one small interface, so
+// that the commands can be driven without a person.
+#include <optional>
+
+#include <QColor>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+    // The chosen full path, or nothing when the user cancels.
+    virtual std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) = 0;
+    virtual std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto) = 0;
+    // A plain message box captioned with the application title, no icon.
+    virtual void Mensagem(QWidget* pai, const QString& texto) = 0;
+    // The general error box: caption the application title, error icon.
+    virtual void Erro(QWidget* pai, const QString& texto) = 0;
+    // The colour chooser opened on `inicial`; nothing when cancelled.
+    virtual std::optional<QColor> EscolheCor(QWidget* pai, const QColor& inicial) = 0;
+    // Shows a dialog modally and returns when it closes.
+    virtual void MostraModal(QDialog& dialogo) = 0;
+};
+
+// The real dialogs of the platform.
+class DialogosQt : public Dialogos {
+public:
+    std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) override;
+    std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto) override;
+    void Mensagem(QWidget* pai, const QString& texto) override;
+    void Erro(QWidget* pai, const QString& texto) override;
+    std::optional<QColor> EscolheCor(QWidget* pai, const QColor& inicial) override;
+    void MostraModal(QDialog& dialogo) override;
+};
+
+// The caption of every message box and the name on the task bar.
+inline const QString TituloAplicacao = QStringLiteral("Quovara");

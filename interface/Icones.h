@@ -1,0 +1,13 @@
+#pragma once
+// The program's own pictures for the tool buttons and the windows, drawn
+// here so that they are crisp at any size.
+#include <QIcon>
+
+QIcon IconeNovo();
+QIcon IconeAbrir();
+QIcon IconeSalvar();
+QIcon IconeCalcular();
+QIcon IconeDesenhar();
+QIcon IconeConfiguracao();
+// A small teal truss: the program's icon.
+QIcon IconePrograma();
