@@ -111,14 +111,12 @@ void TConfig::FormCreate()
     connect(Edit1, &QLineEdit::textEdited, this,
             [this](const QString& texto) { configuracao_.Titulo = texto.toStdString(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool marcado) { configuracao_.NumeroDasBarras = marcado; });
-    connect(Edit9, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        configuracao_.TamanhoFonte = TamanhoFonteEmVigor(texto.toStdString(), configuracao_.TamanhoFonte);
-        UpDown7->DefinePosicao(configuracao_.TamanhoFonte);
-    });
     connect(UpDown7, &UpDown::Clicado, this, [this](int sentido) {
-        const int base = BaseDoPasso(Edit9->text(), configuracao_.TamanhoFonte);
+        TomaTamanhoFonte();
+        const int base = configuracao_.TamanhoFonte;
         UpDown7->DefinePosicao(base + sentido * PassoTamanhoFonte);
         Edit9->setText(QString::number(UpDown7->Posicao()));
+        TomaTamanhoFonte();
     });
     connect(Edit10, &QLineEdit::textChanged, this,
             [this](const QString& texto) { configuracao_.Escala = texto.toStdString(); });
@@ -150,6 +148,22 @@ void TConfig::PintaAmostra()
                               .arg(c.Vermelho)
                               .arg(c.Verde)
                               .arg(c.Azul));
+}
+
+// The font height is the spinner's position: the number in its box when
+// that is a whole number from 2 to 100, otherwise the last valid height. It
+// is taken when it is needed (a click of the spinner, the dialog closing
+// before the redraw), not at every key typed into the box.
+void TConfig::TomaTamanhoFonte()
+{
+    configuracao_.TamanhoFonte = TamanhoFonteEmVigor(Edit9->text().toStdString(), configuracao_.TamanhoFonte);
+    UpDown7->DefinePosicao(configuracao_.TamanhoFonte);
+}
+
+void TConfig::hideEvent(QHideEvent* evento)
+{
+    TomaTamanhoFonte();
+    QDialog::hideEvent(evento);
 }
 
 // The title follows the data file read since the dialog was last shown.

@@ -34,11 +34,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void FormCreate();
     void PintaAmostra();
+    void TomaTamanhoFonte();
 
     ConfiguracaoDesenho& configuracao_;
     EscolhaDeCor escolheCor_;

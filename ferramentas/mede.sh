@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . ferramentas/pacotes.sh
 instala_pacotes g++ cmake make pkg-config libbenchmark-dev hyperfine
-cmake -S . -B build/medida -DCMAKE_BUILD_TYPE=Release -DQUOVARA_BENCHMARK=ON -DQUOVARA_TESTES=OFF
+cmake -S . -B build/medida -DCMAKE_BUILD_TYPE=Release -DQUOVARA_BENCHMARK=ON -DQUOVARA_TESTES=OFF -DQUOVARA_JANELA=OFF
 cmake --build build/medida -j"$(nproc)"
 build/medida/bench/bench_analise --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 pasta=$(mktemp -d)

@@ -65,6 +65,9 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
     move(520, 270);
 }
 
+// The tables' views read the input state up to their end: they go first.
+TDadosEstruturaGeral::~TDadosEstruturaGeral() { delete takeCentralWidget(); }
+
 // Creation: numbers in text use "." whatever the user's regional settings
 // (the toolkit has just set the C library's locale from them); the tables
 // already hold their titles and first row; the picture area starts blank.

@@ -30,6 +30,7 @@ class TDadosEstruturaGeral : public QMainWindow {
     Q_OBJECT
 public:
     TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Dialogos& dialogos, QWidget* pai = nullptr);
+    ~TDadosEstruturaGeral() override;
 
     // The About box and the drawing settings dialog, created after the window.
     void DefineJanelasAuxiliares(QDialog* aboutBox, QDialog* config);

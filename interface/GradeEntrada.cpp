@@ -16,7 +16,9 @@ GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai
     setShowGrid(true);
     setTabKeyNavigation(true);
     setWordWrap(false);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing into a cell replaces its text; a double click or F2 edits it.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
     QHeaderView* titulos = horizontalHeader();
     titulos->setFixedHeight(AlturaLinha);

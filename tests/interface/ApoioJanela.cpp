@@ -1,0 +1,116 @@
+#include "interface/ApoioJanela.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "ApoioTestes.h"
+#include "calculo/Modelo.h"
+#include "interface/AreaDesenho.h"
+#include "interface/GradeEntrada.h"
+#include "interface/UpDown.h"
+
+std::optional<QString> DialogosDeTeste::EscolheArquivoParaAbrir(QWidget*)
+{
+    if (aAbrir.empty()) return std::nullopt;
+    auto r = aAbrir.front();
+    aAbrir.pop_front();
+    return r;
+}
+
+std::optional<QString> DialogosDeTeste::EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto)
+{
+    nomesPropostos << nomeProposto;
+    if (aSalvar.empty()) return std::nullopt;
+    auto r = aSalvar.front();
+    aSalvar.pop_front();
+    return r;
+}
+
+std::optional<QColor> DialogosDeTeste::EscolheCor(QWidget*, const QColor& inicial)
+{
+    coresIniciais << inicial;
+    if (cores.empty()) return std::nullopt;
+    auto r = cores.front();
+    cores.pop_front();
+    return r;
+}
+
+void DialogosDeTeste::MostraModal(QDialog& dialogo)
+{
+    dialogo.show();
+    if (aoMostrar) aoMostrar(dialogo);
+    dialogo.hide();
+}
+
+ModeloZerado::ModeloZerado() { RotinasCalculo::ZeraModelo(); }
+
+Programa::Programa()
+    : janela(configuracao, dialogos),
+      about(&janela),
+      config(configuracao, [this](QWidget* pai, const QColor& c) { return dialogos.EscolheCor(pai, c); }, &janela)
+{
+    janela.DefineJanelasAuxiliares(&about, &config);
+    janela.show();
+}
+
+void Programa::Dispara(const char* acao) { Filho<QAction>(acao)->trigger(); }
+
+void Programa::Clica(const char* botao) { Filho<QAbstractButton>(botao)->click(); }
+
+void Programa::ClicaSpinner(const char* nome, int sentido)
+{
+    Filho<UpDown>(nome)->findChild<QToolButton*>(sentido > 0 ? "mais" : "menos")->click();
+}
+
+void Programa::Digita(const char* caixa, const QString& texto)
+{
+    QLineEdit* e = Filho<QLineEdit>(caixa);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+}
+
+void Programa::DigitaCelula(const char* grade, int linha, int coluna, const QString& texto)
+{
+    auto* g = Filho<GradeEntrada>(grade);
+    Filho<QTabWidget>("PageControl1")->setCurrentWidget(g->parentWidget());
+    const QModelIndex i = g->model()->index(linha - 1, coluna - 1);
+    g->setCurrentIndex(i);
+    g->edit(i);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << grade << " " << linha << " " << coluna;
+    editor->selectAll();
+    QTest::keyClicks(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the text and closes the editor in a queued call.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString Programa::Celula(const char* grade, int linha, int coluna)
+{
+    auto* g = Filho<GradeEntrada>(grade);
+    if (linha == 0) return g->model()->headerData(coluna - 1, Qt::Horizontal).toString();
+    if (coluna == 0) return g->model()->headerData(linha - 1, Qt::Vertical).toString();
+    return g->model()->index(linha - 1, coluna - 1).data().toString();
+}
+
+int Programa::Linhas(const char* grade) { return Filho<GradeEntrada>(grade)->model()->rowCount(); }
+
+QString Programa::AbaAtual() { return Filho<QTabWidget>("PageControl1")->currentWidget()->objectName(); }
+
+QString Programa::Resultados() { return Filho<QPlainTextEdit>("RichEdit1")->toPlainText(); }
+
+QImage Programa::Figura() { return Filho<AreaDesenho>("Image1")->Figura(); }
+
+QString CopiaParaAqui(const std::string& origem, const QString& nome)
+{
+    GravaBytes(nome.toStdString(), LeBytes(origem));
+    return QDir::current().absoluteFilePath(nome);
+}

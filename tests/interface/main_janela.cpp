@@ -1,0 +1,41 @@
+// The window tests run under Qt's offscreen platform, each in a folder of
+// its own (the drawing writes "desenho.wmf" into the current folder). With
+// --pt-BR the whole process runs under a Brazilian locale, generated for it.
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+#include "interface/Fontes.h"
+
+int main(int argc, char** argv)
+{
+    bool brasileiro = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pt-BR") == 0) {
+            brasileiro = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static PastaTemporaria execucao;
+    setenv("XDG_RUNTIME_DIR", execucao.Caminho().c_str(), 1);
+    if (brasileiro) {
+        const std::string pasta = PastaLocalePtBr();
+        if (pasta.empty()) {
+            std::fprintf(stderr, "localedef não gerou pt_BR.UTF-8\n");
+            return 1;
+        }
+        setenv("LOCPATH", pasta.c_str(), 1);
+        setenv("LANG", "pt_BR.UTF-8", 1);
+        setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    }
+    QApplication aplicacao(argc, argv);  // sets the C library's locale from the environment
+    InstalaFontesSubstitutas();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
