@@ -5,7 +5,8 @@
 //
 //   captura_tela ARQUIVO.dat TAB:SAIDA.png [TAB:SAIDA.png ...]
 //
-// TAB is the tab's number, 1 "Materiais e seções" to 6 "Resultados".
+// TAB is the tab's number, 1 "Materiais e seções" to 6 "Resultados", or
+// "sobre" or "config" for the About box and the settings dialog.
 #include <cstdio>
 
 #include <QApplication>
@@ -63,9 +64,14 @@ int main(int argc, char** argv)
         for (int i = 2; i < argc; ++i) {
             const QStringList partes = QString::fromLocal8Bit(argv[i]).split(':');
             if (partes.size() != 2) { ++falhas; continue; }
-            paginas->setCurrentIndex(partes[0].toInt() - 1);
+            QWidget* alvo = &janela;
+            if (partes[0] == "sobre") alvo = &about;
+            else if (partes[0] == "config") alvo = &config;
+            else paginas->setCurrentIndex(partes[0].toInt() - 1);
+            alvo->show();
             QApplication::processEvents();
-            const QPixmap figura = janela.screen()->grabWindow(janela.winId());
+            const QPixmap figura = alvo->screen()->grabWindow(alvo->winId());
+            if (alvo != &janela) alvo->hide();
             if (!figura.save(partes[1])) ++falhas;
         }
         aplicacao.quit();

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Pictures of the window as a person sees it, for the README: the real main
+# window under Xvfb opens exemplos/tres-barras.dat through its Abrir command
+# (the file dialog answered by ferramentas/captura/captura_tela) and the tabs
+# "Desenho" and "Barras" are saved as docs/tela-desenho.png and
+# docs/tela-barras.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+raiz=$(pwd)
+. ferramentas/pacotes.sh
+instala_pacotes g++ cmake make pkg-config qt6-base-dev fonts-liberation xvfb xauth
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUOVARA_TESTES=OFF
+cmake --build build/release -j"$(nproc)" --target captura_tela
+# The report and desenho.wmf are written beside the copy, not into exemplos/.
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+cp exemplos/tres-barras.dat "$pasta/"
+mkdir -p docs
+cd "$pasta"
+xvfb-run -a -s '-screen 0 1600x900x24' "$raiz/build/release/ferramentas/captura/captura_tela" tres-barras.dat \
+  5:"$raiz/docs/tela-desenho.png" 2:"$raiz/docs/tela-barras.png"
+echo "docs/tela-desenho.png e docs/tela-barras.png gravadas"
