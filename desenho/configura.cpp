@@ -8,19 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "interface/Rotulo.h"
 #include "interface/UpDown.h"
 #include "texto/Numeros.h"
 
 namespace {
 
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y)
-{
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    rotulo->move(x, y);
-    rotulo->adjustSize();
-    return rotulo;
-}
 
 QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& texto, const QRect& lugar)
 {
@@ -61,7 +54,7 @@ TConfig::TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWi
     setFont(fonte);
     setFixedSize(413, 231);
 
-    QLabel* titulo = Rotulo(this, "Label2", "Título:", 14, 6);
+    QLabel* titulo = CriaRotulo(this, "Label2", "Título:", 14, 6);
     QFont negrito = font();
     negrito.setPixelSize(15);
     negrito.setBold(true);
@@ -74,13 +67,13 @@ TConfig::TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWi
     CheckBox1->adjustSize();
     CheckBox1->setChecked(configuracao_.NumeroDasBarras);
     Ok_Config = Botao(this, "Ok_Config", "Ok", {98, 150, 60, 20});
-    Rotulo(this, "Label6", "Fonte:", 37, 85);
+    CriaRotulo(this, "Label6", "Fonte:", 37, 85);
     Edit9 = Caixa(this, "Edit9", QString::number(configuracao_.TamanhoFonte), {82, 79, 40, 21});
     UpDown7 = new UpDown(Qt::Vertical, TamanhoFonteMinimo, TamanhoFonteMaximo, PassoTamanhoFonte, this);
     UpDown7->setObjectName("UpDown7");
     UpDown7->setGeometry(122, 79, 15, 21);
     UpDown7->DefinePosicao(configuracao_.TamanhoFonte);
-    Rotulo(this, "Label11", "Escala:", 37, 111);
+    CriaRotulo(this, "Label11", "Escala:", 37, 111);
     Edit10 = Caixa(this, "Edit10", QString::fromStdString(configuracao_.Escala), {82, 105, 40, 21});
     UpDown8 = new UpDown(Qt::Vertical, EscalaMinima, EscalaMaxima, PassoEscala, this);
     UpDown8->setObjectName("UpDown8");

@@ -5,19 +5,7 @@
 #include <QPushButton>
 
 #include "interface/Icones.h"
-
-namespace {
-
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y)
-{
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(nome);
-    rotulo->move(x, y);
-    rotulo->adjustSize();
-    return rotulo;
-}
-
-} // namespace
+#include "interface/Rotulo.h"
 
 TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
 {
@@ -40,17 +28,17 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
     icone->setGeometry(98, 13, 29, 29);
     icone->setPixmap(IconePrograma().pixmap(29, 29));
 
-    QLabel* produto = Rotulo(painel, "ProductName", "Quovara", 38, 55);
+    QLabel* produto = CriaRotulo(painel, "ProductName", "Quovara", 38, 55);
     QFont negrito = font();
     negrito.setPixelSize(15);
     negrito.setBold(true);
     produto->setFont(negrito);
     produto->setStyleSheet("color: rgb(0, 128, 128);");
     produto->adjustSize();
-    Rotulo(painel, "Version", "Versão de teste", 76, 77);
-    Rotulo(painel, "Label1", "23 de novembro de 2012", 61, 106);
-    Rotulo(painel, "Label2", "Por: equipe Quovara", 61, 125);
-    QLabel* contato = Rotulo(painel, "Label3", "quovara@example.com", 72, 144);
+    CriaRotulo(painel, "Version", "Versão de teste", 76, 77);
+    CriaRotulo(painel, "Label1", "23 de novembro de 2012", 61, 106);
+    CriaRotulo(painel, "Label2", "Por: equipe Quovara", 61, 125);
+    QLabel* contato = CriaRotulo(painel, "Label3", "quovara@example.com", 72, 144);
     contato->setStyleSheet("color: blue;");
 
     auto* ok = new QPushButton("OK", this);

@@ -20,6 +20,7 @@
 #include "interface/Dialogos.h"
 #include "interface/GradeEntrada.h"
 #include "interface/Icones.h"
+#include "interface/Rotulo.h"
 #include "interface/UpDown.h"
 
 namespace {
@@ -159,15 +160,6 @@ QWidget* TDadosEstruturaGeral::AdicionaPagina(const QString& titulo)
     pagina->setObjectName(QString("TabSheet%1").arg(indice + 1));
     TabSheets_[static_cast<std::size_t>(indice)] = pagina;
     return pagina;
-}
-
-QLabel* TDadosEstruturaGeral::CriaRotulo(QWidget* pagina, const char* nome, const QString& texto, int x, int y)
-{
-    auto* rotulo = new QLabel(texto, pagina);
-    rotulo->setObjectName(nome);
-    rotulo->move(x, y);
-    rotulo->adjustSize();
-    return rotulo;
 }
 
 GradeEntrada* TDadosEstruturaGeral::CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar)

@@ -66,7 +66,6 @@ private:
     void CriaPaginaCarregamento(QWidget* pagina);
     void CriaPaginaDesenho(QWidget* pagina);
     void CriaPaginaResultados(QWidget* pagina);
-    QLabel* CriaRotulo(QWidget* pagina, const char* nome, const QString& texto, int x, int y);
     GradeEntrada* CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar);
     void CriaContagem(QWidget* pagina, Tabela t, int x, int y, int larguraSpinner = 16);
     void LigaEstado();
