@@ -41,8 +41,9 @@ void ArquivoTextoLeitura::Fecha()
     if (::close(fd) != 0) throw ErroEntradaSaida(MensagemErroSistema("fechar", nome_, errno));
 }
 
-// The next byte without taking it, or -1 at end of file.
-int ArquivoTextoLeitura::Espia()
+// Refills the buffer when it is used up; a byte 1A hex, or the end of the
+// data, ends the file for good.
+int ArquivoTextoLeitura::EspiaAlemDoBuffer()
 {
     if (terminou_) return -1;
     if (posicao_ == fim_) {
@@ -55,14 +56,7 @@ int ArquivoTextoLeitura::Espia()
         if (n == 0) { terminou_ = true; return -1; }
     }
     const int b = static_cast<unsigned char>(buffer_[posicao_]);
-    if (b == FimDeArquivoDos) { terminou_ = true; return -1; }
-    return b;
-}
-
-int ArquivoTextoLeitura::Avanca()
-{
-    const int b = Espia();
-    if (b >= 0) ++posicao_;
+    if (b == FimDeArquivoDos) { terminou_ = true; fim_ = posicao_; return -1; }
     return b;
 }
 

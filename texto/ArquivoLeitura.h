@@ -34,8 +34,23 @@ public:
     void Fecha();
 
 private:
-    int Espia();
-    int Avanca();
+    // The next byte without taking it, or -1 at end of file; the common case
+    // (a byte already in the buffer) without a call.
+    int Espia()
+    {
+        if (posicao_ < fim_) {
+            const int b = static_cast<unsigned char>(buffer_[posicao_]);
+            if (b != 0x1A) return b;
+        }
+        return EspiaAlemDoBuffer();
+    }
+    int Avanca()
+    {
+        const int b = Espia();
+        if (b >= 0) ++posicao_;
+        return b;
+    }
+    int EspiaAlemDoBuffer();
     std::string LeCorrida(std::size_t maximo);
 
     std::string nome_;
