@@ -45,6 +45,17 @@ PastaTemporaria::~PastaTemporaria()
     fs::remove_all(pasta_, ec);
 }
 
+PastaAtualTemporaria::PastaAtualTemporaria() : anterior_(fs::current_path().string())
+{
+    fs::current_path(Caminho());
+}
+
+PastaAtualTemporaria::~PastaAtualTemporaria()
+{
+    std::error_code ec;
+    fs::current_path(anterior_, ec);
+}
+
 std::string Exemplo(const std::string& nome) { return std::string(QUOVARA_EXEMPLOS) + "/" + nome; }
 std::string DadoTeste(const std::string& nome) { return std::string(QUOVARA_DADOS_TESTE) + "/" + nome; }
 

@@ -25,6 +25,17 @@ private:
     std::string pasta_;
 };
 
+// A folder of its own that is also the current folder while it lives (the
+// drawing writes "desenho.wmf" into the current folder).
+class PastaAtualTemporaria : public PastaTemporaria {
+public:
+    PastaAtualTemporaria();
+    ~PastaAtualTemporaria();
+
+private:
+    std::string anterior_;
+};
+
 std::string Exemplo(const std::string& nome);     // a file of exemplos/
 std::string DadoTeste(const std::string& nome);   // a file of tests/dados/
 

@@ -21,17 +21,11 @@ class Configuracao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        anterior_ = std::filesystem::current_path();
-        std::filesystem::current_path(pasta_.Caminho());
         p = std::make_unique<Programa>();
         p->dialogos.aAbrir = {CopiaParaAqui(Exemplo("ponte.dat"), "ponte.dat")};
         p->Dispara("Abrir2");
     }
-    void TearDown() override
-    {
-        p.reset();
-        std::filesystem::current_path(anterior_);
-    }
+    void TearDown() override { p.reset(); }
     // What the drawing records of the present settings paint.
     QImage Esperada(int deslocamento = 0)
     {
@@ -45,11 +39,8 @@ protected:
         p->dialogos.aoMostrar = nullptr;
     }
 
+    PastaAtualTemporaria pasta_;  // before the program, which writes into it
     std::unique_ptr<Programa> p;
-
-private:
-    PastaTemporaria pasta_;
-    std::filesystem::path anterior_;
 };
 
 TEST_F(Configuracao, FecharSemMudarNadaRedesenhaIgual)
@@ -167,9 +158,7 @@ TEST_F(Configuracao, SobreFechaComEnter)
 TEST(LocaleBrasileiro, AbrirLeNumerosComPontoERelatorioIgualAoDoLocaleC)
 {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "o processo não está em pt_BR";
-    PastaTemporaria pasta;
-    const auto anterior = std::filesystem::current_path();
-    std::filesystem::current_path(pasta.Caminho());
+    PastaAtualTemporaria pasta;
     std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
     bytes.replace(bytes.find("    3              2"), 20, "    3            2.5");
     GravaBytes("br.dat", bytes);
@@ -189,7 +178,6 @@ TEST(LocaleBrasileiro, AbrirLeNumerosComPontoERelatorioIgualAoDoLocaleC)
     ASSERT_EQ(ExecutaComando(std::string("LC_ALL=C LANG=C '") + QUOVARA_CALC + "' c.dat"), 0);
     EXPECT_EQ(LeBytes("br.sai"), LeBytes("c.sai"));
     EXPECT_NE(LeBytes("br.sai"), "");
-    std::filesystem::current_path(anterior);
 }
 
 } // namespace

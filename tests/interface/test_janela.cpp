@@ -1,6 +1,5 @@
 // The main window and its commands, driven through their widgets.
 #include <clocale>
-#include <filesystem>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -22,17 +21,10 @@ namespace {
 // Each test in a folder of its own, which is also the current folder.
 class Janela : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        anterior_ = std::filesystem::current_path();
-        std::filesystem::current_path(pasta_.Caminho());
-    }
-    void TearDown() override { std::filesystem::current_path(anterior_); }
     static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
 
 private:
-    PastaTemporaria pasta_;
-    std::filesystem::path anterior_;
+    PastaAtualTemporaria pasta_;
 };
 
 // The report file as the results view shows it.
