@@ -1,6 +1,5 @@
 // The main window and its commands, driven through their widgets.
 #include <clocale>
-#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDir>
