@@ -8,14 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "interface/Rotulo.h"
-#include "interface/UpDown.h"
+#include "controles/Dialogos.h"
+#include "controles/Rotulo.h"
+#include "controles/UpDown.h"
 #include "texto/Numeros.h"
 
 namespace {
 
-
-QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& texto, const QRect& lugar)
+QLineEdit* CampoDeTexto(QWidget* pai, const char* nome, const QString& texto, const QRect& lugar)
 {
     auto* caixa = new QLineEdit(texto, pai);
     caixa->setObjectName(nome);
@@ -44,8 +44,8 @@ int BaseDoPasso(const QString& texto, int posicao)
 
 } // namespace
 
-TConfig::TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWidget* pai)
-    : QDialog(pai), configuracao_(configuracao), escolheCor_(std::move(escolheCor))
+TConfig::TConfig(ConfiguracaoDesenho& configuracao, Dialogos& dialogos, QWidget* pai)
+    : QDialog(pai), configuracao_(configuracao), dialogos_(dialogos)
 {
     setObjectName("Config");
     setWindowTitle("Configuração");
@@ -60,7 +60,7 @@ TConfig::TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWi
     negrito.setBold(true);
     titulo->setFont(negrito);
     titulo->adjustSize();
-    Edit1 = Caixa(this, "Edit1", QString::fromStdString(configuracao_.Titulo), {17, 22, 235, 21});
+    Edit1 = CampoDeTexto(this, "Edit1", QString::fromStdString(configuracao_.Titulo), {17, 22, 235, 21});
     CheckBox1 = new QCheckBox("Número das barras", this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->move(37, 59);
@@ -68,13 +68,13 @@ TConfig::TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWi
     CheckBox1->setChecked(configuracao_.NumeroDasBarras);
     Ok_Config = Botao(this, "Ok_Config", "Ok", {98, 150, 60, 20});
     CriaRotulo(this, "Label6", "Fonte:", 37, 85);
-    Edit9 = Caixa(this, "Edit9", QString::number(configuracao_.TamanhoFonte), {82, 79, 40, 21});
+    Edit9 = CampoDeTexto(this, "Edit9", QString::number(configuracao_.TamanhoFonte), {82, 79, 40, 21});
     UpDown7 = new UpDown(Qt::Vertical, TamanhoFonteMinimo, TamanhoFonteMaximo, PassoTamanhoFonte, this);
     UpDown7->setObjectName("UpDown7");
     UpDown7->setGeometry(122, 79, 15, 21);
     UpDown7->DefinePosicao(configuracao_.TamanhoFonte);
     CriaRotulo(this, "Label11", "Escala:", 37, 111);
-    Edit10 = Caixa(this, "Edit10", QString::fromStdString(configuracao_.Escala), {82, 105, 40, 21});
+    Edit10 = CampoDeTexto(this, "Edit10", QString::fromStdString(configuracao_.Escala), {82, 105, 40, 21});
     UpDown8 = new UpDown(Qt::Vertical, EscalaMinima, EscalaMaxima, PassoEscala, this);
     UpDown8->setObjectName("UpDown8");
     UpDown8->setGeometry(122, 105, 15, 21);
@@ -95,11 +95,11 @@ TConfig::TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWi
     setTabOrder(UpDown7, Edit10);
     setTabOrder(Edit10, UpDown8);
     setTabOrder(UpDown8, Button1);
-    FormCreate();
+    LigaControles();
 }
 
 // Each control writes its setting as the user changes it.
-void TConfig::FormCreate()
+void TConfig::LigaControles()
 {
     connect(Edit1, &QLineEdit::textEdited, this,
             [this](const QString& texto) { configuracao_.Titulo = texto.toStdString(); });
@@ -124,7 +124,7 @@ void TConfig::FormCreate()
 
 void TConfig::Button1Click()
 {
-    const std::optional<QColor> cor = escolheCor_ ? escolheCor_(this, ultimaCorEscolhida_) : std::nullopt;
+    const std::optional<QColor> cor = dialogos_.EscolheCor(this, ultimaCorEscolhida_);
     if (!cor) return;
     ultimaCorEscolhida_ = *cor;
     configuracao_.CorDasBarras = {cor->red(), cor->green(), cor->blue()};

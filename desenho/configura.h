@@ -4,14 +4,12 @@
 // is in force at once; there is no way to cancel an edit, and Enter and Esc
 // do not close it. The structure's title travels in the data file, so the
 // dialog shows the title the last file read gave.
-#include <functional>
-#include <optional>
-
 #include <QColor>
 #include <QDialog>
 
 #include "desenho/ConfiguracaoDesenho.h"
 
+class Dialogos;
 class QCheckBox;
 class QFrame;
 class QLineEdit;
@@ -21,10 +19,8 @@ class UpDown;
 class TConfig : public QDialog {
     Q_OBJECT
 public:
-    // The colour chooser, opened on a colour; nothing when cancelled.
-    using EscolhaDeCor = std::function<std::optional<QColor>(QWidget* pai, const QColor& inicial)>;
-
-    TConfig(ConfiguracaoDesenho& configuracao, EscolhaDeCor escolheCor, QWidget* pai = nullptr);
+    // The colour chooser is the one of `dialogos`, as for the main window.
+    TConfig(ConfiguracaoDesenho& configuracao, Dialogos& dialogos, QWidget* pai = nullptr);
 
     // "Cor das barras": the chooser opens on the colour last confirmed in it
     // (black the first time); a confirmed colour fills the swatch.
@@ -38,12 +34,12 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    void FormCreate();
+    void LigaControles();
     void PintaAmostra();
     void TomaTamanhoFonte();
 
     ConfiguracaoDesenho& configuracao_;
-    EscolhaDeCor escolheCor_;
+    Dialogos& dialogos_;
     QColor ultimaCorEscolhida_ = Qt::black;
 
     QLineEdit* Edit1 = nullptr;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "interface/Icones.h"
-#include "interface/Rotulo.h"
+#include "controles/Rotulo.h"
 
 TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
 {

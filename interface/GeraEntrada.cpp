@@ -17,11 +17,11 @@
 
 #include "arquivos/Contagem.h"
 #include "interface/AreaDesenho.h"
-#include "interface/Dialogos.h"
+#include "controles/Dialogos.h"
 #include "interface/GradeEntrada.h"
 #include "interface/Icones.h"
-#include "interface/Rotulo.h"
-#include "interface/UpDown.h"
+#include "controles/Rotulo.h"
+#include "controles/UpDown.h"
 
 namespace {
 

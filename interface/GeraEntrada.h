@@ -4,12 +4,12 @@
 // and the tool bar from which the commands run. The input itself lives in
 // the toolkit-free EstadoEntrada; the widgets show it and edit it.
 #include <array>
-#include <cstdint>
 #include <exception>
 #include <functional>
 
 #include <QMainWindow>
 
+#include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
 #include "desenho/ConfiguracaoDesenho.h"
 
@@ -34,11 +34,6 @@ public:
 
     // The About box and the drawing settings dialog, created after the window.
     void DefineJanelasAuxiliares(QDialog* aboutBox, QDialog* config);
-
-    // The data file reader and writer of the window: they move data between
-    // the file and the input state, whose changes the widgets follow.
-    void Abrir(const QString& NomeArquivo, std::int32_t& NumErro);
-    void Salvar(const QString& NomeArquivo);
 
     EstadoEntrada& Estado() { return estado_; }
     const QString& NomeArquivoAtual() const { return NomeArquivoAtual_; }
@@ -72,6 +67,10 @@ private:
     void SincronizaContagem(Tabela t);
 
     void DefineNomeArquivoAtual(const QString& nome);
+    // The keyword messages of a read, each in a message box.
+    FuncaoAviso AvisoEmCaixa();
+    // A command's message, when it was not done, in a message box.
+    void MostraResultado(const ResultadoComando& resultado);
     void DesenhaEstrutura();
     void DesenhaSeHouverArquivo();
     // Runs a handler's work; a failure it does not catch goes to the

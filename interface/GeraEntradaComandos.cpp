@@ -6,19 +6,14 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "arquivos/ComandoSalvar.h"
-#include "arquivos/Escritor.h"
-#include "arquivos/Leitor.h"
-#include "calculo/Calcula.h"
+#include "arquivos/Comandos.h"
+#include "controles/Dialogos.h"
+#include "controles/UpDown.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "interface/AreaDesenho.h"
-#include "interface/PintaDesenho.h"
-#include "interface/UpDown.h"
-#include "texto/ArquivoLeitura.h"
-#include "texto/Cp1252.h"
-#include "interface/Dialogos.h"
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
+#include "interface/PintaDesenho.h"
 
 namespace {
 
@@ -27,16 +22,6 @@ std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).
 QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 const QString SemArquivoAtual = QStringLiteral("Abra ou salve um arquivo de dados primeiro.");
-
-// The report as the results view shows it: its Windows-1252 lines as text.
-QString LeRelatorio(const std::string& nome)
-{
-    ArquivoTextoLeitura arquivo(nome);
-    std::string texto;
-    while (!arquivo.FimDeArquivo()) texto += Cp1252ParaUtf8(arquivo.LeLinha()) + "\n";
-    arquivo.Fecha();
-    return Texto(texto);
-}
 
 } // namespace
 
@@ -62,40 +47,29 @@ void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
     setWindowTitle(nome);
 }
 
-void TDadosEstruturaGeral::Abrir(const QString& NomeArquivo, std::int32_t& NumErro)
+FuncaoAviso TDadosEstruturaGeral::AvisoEmCaixa()
 {
-    ::Abrir(estado_, NomeNoSistema(NomeArquivo), NumErro,
-            [this](const std::string& mensagem) { dialogos_.Mensagem(this, Texto(mensagem)); });
+    return [this](const std::string& mensagem) { dialogos_.Mensagem(this, Texto(mensagem)); };
+}
+
+void TDadosEstruturaGeral::MostraResultado(const ResultadoComando& resultado)
+{
+    if (!resultado.Concluido()) dialogos_.Mensagem(this, Texto(resultado.Mensagem()));
 }
 
 // Open: the chosen file becomes the current one (caption included) before it
-// is read; a whole read is drawn and analysed. A file that stops the reader
-// is reported and neither drawn nor analysed, since the model then mixes it
-// with the previous file.
+// is read; a whole read is drawn on the tab "Desenho" and analysed. A file
+// that stops the reader is reported and neither drawn nor analysed, since
+// the model then mixes it with the previous file.
 void TDadosEstruturaGeral::Abrir2Click()
 {
     const auto nome = dialogos_.EscolheArquivoParaAbrir(this);
     if (!nome) return;
     DefineNomeArquivoAtual(*nome);
-    std::int32_t NumErro = 0;
-    try {
-        Abrir(NomeArquivoAtual_, NumErro);
-        if (NumErro != 0) {
-            dialogos_.Mensagem(this, Texto(MensagemLeituraInterrompida(NumErro)));
-            return;
-        }
-        DesenhaSeHouverArquivo();
-    } catch (const std::exception& erro) {
-        dialogos_.Mensagem(this, "Não foi possível abrir\n" + Texto(erro.what()));
-        return;
-    }
-    Calcula1Click();
-}
-
-void TDadosEstruturaGeral::Salvar(const QString& NomeArquivo)
-{
-    ::Salvar(estado_, NomeNoSistema(NomeArquivo), NomeNoSistema(NomeArquivoAtual_),
-             [this](const std::string& mensagem) { dialogos_.Mensagem(this, Texto(mensagem)); });
+    const ResultadoComando resultado =
+        ExecutaAbrir(estado_, NomeNoSistema(*nome), AvisoEmCaixa(), [this] { DesenhaSeHouverArquivo(); });
+    MostraResultado(resultado);
+    if (resultado.Concluido()) Calcula1Click();
 }
 
 // Save: the chosen file becomes the current one and the caption names it,
@@ -105,28 +79,25 @@ void TDadosEstruturaGeral::Salvar1Click()
     const auto nome = dialogos_.EscolheArquivoParaSalvar(this, NomePropostoSalvar_);
     if (!nome) return;
     NomePropostoSalvar_ = *nome;
-    NomeArquivoAtual_ = *nome;
-    std::string atual;
-    const auto falha = ExecutaSalvar(estado_, atual, NomeNoSistema(*nome),
-                                     [this](const std::string& mensagem) { dialogos_.Mensagem(this, Texto(mensagem)); });
-    if (falha) dialogos_.Mensagem(this, Texto(*falha));
-    setWindowTitle(*nome);
+    DefineNomeArquivoAtual(*nome);
+    MostraResultado(ExecutaSalvar(estado_, NomeNoSistema(*nome), AvisoEmCaixa()));
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }
 
-// Reads the current data file again into the model and the tables.
+// Reads the current data file again into the model and the tables; a file
+// that cannot be opened goes to the general error box.
 void TDadosEstruturaGeral::analisadados1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
     }
-    Protegido([this] {
-        std::int32_t NumErro = 0;
-        Abrir(NomeArquivoAtual_, NumErro);
-        if (NumErro != 0) dialogos_.Mensagem(this, Texto(MensagemLeituraInterrompida(NumErro)));
-    });
+    const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmCaixa());
+    if (resultado.desfecho == Desfecho::NaoAbriu)
+        dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
+    else
+        MostraResultado(resultado);
 }
 
 void TDadosEstruturaGeral::desenhaestrutura1Click()
@@ -162,13 +133,11 @@ void TDadosEstruturaGeral::Calcula1Click()
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
     }
-    try {
-        const QString relatorio = LeRelatorio(RotinasCalculo::Calcula(NomeNoSistema(NomeArquivoAtual_)));
-        RichEdit1->setPlainText(relatorio);
-        PageControl1->setCurrentWidget(TabSheets_[4]);
-    } catch (const std::exception& erro) {
-        dialogos_.Mensagem(this, "Dados incorretos. Cálculo não efetuado\n" + Texto(erro.what()));
-    }
+    const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
+    MostraResultado(resultado);
+    if (!resultado.Concluido()) return;
+    RichEdit1->setPlainText(Texto(resultado.Relatorio));
+    PageControl1->setCurrentWidget(TabSheets_[4]);
 }
 
 void TDadosEstruturaGeral::Sobre1Click()

@@ -1,11 +1,10 @@
 #include "interface/LinhaComando.h"
 
-#include "arquivos/ComandoSalvar.h"
+#include <functional>
+
+#include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
-#include "arquivos/Leitor.h"
-#include "calculo/Calcula.h"
 #include "desenho/DesenhaEstrutura.h"
-#include "texto/Erros.h"
 
 namespace {
 
@@ -35,67 +34,63 @@ int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
     return ErroDeArgumentos;
 }
 
-// Reads the data file as the command "analisa dados" does: the keyword
-// messages go to standard error, one per line. Returns the exit status.
-int LeArquivo(EstadoEntrada& estado, const std::string& nome, std::ostream& erros)
+// The exit status of a command's outcome.
+int Status(Desfecho desfecho)
 {
-    std::int32_t NumErro = 0;
-    try {
-        Abrir(estado, nome, NumErro, [&](const std::string& mensagem) { erros << mensagem << "\n"; });
-    } catch (const ErroEntradaSaida& e) {
-        erros << e.what() << "\n";
-        return ErroDeArgumentos;
+    switch (desfecho) {
+    case Desfecho::Concluido: return Concluido;
+    case Desfecho::NaoAbriu: return ErroDeArgumentos;
+    case Desfecho::LeituraInterrompida: return LeituraInterrompida;
+    case Desfecho::DesenhoFalhou: return FalhaNoDesenho;
+    case Desfecho::NaoSalvou: return SalvamentoFalhou;
+    case Desfecho::CalculoFalhou: return AnaliseFalhou;
     }
-    if (NumErro != 0) {
-        erros << MensagemLeituraInterrompida(NumErro) << "\n";
-        return LeituraInterrompida;
-    }
-    return Concluido;
+    return ErroDeArgumentos;
+}
+
+// A command's message on standard error, as the window shows it; the
+// exit status of its outcome.
+int Relata(const ResultadoComando& resultado, std::ostream& erros)
+{
+    if (!resultado.Concluido()) erros << resultado.Mensagem() << "\n";
+    return Status(resultado.desfecho);
+}
+
+// The keyword messages of a read, one per line on standard error.
+FuncaoAviso AvisoEm(std::ostream& erros)
+{
+    return [&erros](const std::string& mensagem) { erros << mensagem << "\n"; };
 }
 
 // Reads ENTRADA and saves it as the save command does, the read-back
 // reading SAIDA; nothing is written when ENTRADA stops the reader.
 int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string& saida, std::ostream& erros)
 {
-    const int lido = LeArquivo(estado, entrada, erros);
+    const int lido = Relata(ExecutaAbrir(estado, entrada, AvisoEm(erros)), erros);
     if (lido != Concluido) return lido;
-    std::string NomeArquivoAtual;
-    const auto falha = ExecutaSalvar(estado, NomeArquivoAtual, saida,
-                                     [&](const std::string& mensagem) { erros << mensagem << "\n"; });
-    if (!falha) return Concluido;
-    erros << *falha << "\n";
-    return SalvamentoFalhou;
-}
-
-// Draws the structure read with the drawing settings, as the main window's
-// picture area shows it at shift 0, into "desenho.wmf" in the current
-// folder; a failure goes to standard error. Returns the exit status.
-int Desenha(const ConfiguracaoDesenho& configuracao, std::ostream& erros)
-{
-    try {
-        DesenhaEGravaEstrutura(configuracao, LarguraFigura, AlturaFigura, 0);
-    } catch (const ErroEntradaSaida& e) {
-        erros << e.what() << "\n";
-        return FalhaNoDesenho;
-    } catch (const ErroConversao& e) {
-        erros << e.what() << "\n";
-        return FalhaNoDesenho;
-    }
-    return Concluido;
+    return Relata(ExecutaSalvar(estado, saida, AvisoEm(erros)), erros);
 }
 
 // Analyses the structure read as the Calcula command does and prints the
-// report's path. A refused or failed analysis: its message on standard
-// error; a fatal condition has already written its line(s) to standard output.
+// report's path; a fatal condition has already written its line(s) to
+// standard output.
 int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
-    try {
-        saida << RotinasCalculo::Calcula(nome) << "\n";
-    } catch (const RotinasCalculo::ErroAnalise& e) {
-        erros << "Dados incorretos. Cálculo não efetuado\n" << e.what() << "\n";
-        return AnaliseFalhou;
-    }
-    return Concluido;
+    const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
+    if (resultado.Concluido()) saida << resultado.NomeRelatorio << "\n";
+    return Relata(resultado, erros);
+}
+
+// Reads the data file, drawing it first into "desenho.wmf" when asked (as
+// the main window's picture area shows it at shift 0), then analyses it.
+int LeEAnalisa(EstadoEntrada& estado, const std::string& nome, bool desenha, std::ostream& saida,
+               std::ostream& erros)
+{
+    std::function<void()> desenho;
+    if (desenha)
+        desenho = [&estado] { DesenhaEGravaEstrutura(estado.Configuracao, LarguraFigura, AlturaFigura, 0); };
+    const int status = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros), desenho), erros);
+    return status == Concluido ? Analisa(nome, saida, erros) : status;
 }
 
 } // namespace
@@ -112,12 +107,10 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
     EstadoEntrada estado(configuracao);
     if (argumentos[0] == "--verifica") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
-        return LeArquivo(estado, argumentos[1], erros);
+        return Relata(ExecutaAbrir(estado, argumentos[1], AvisoEm(erros)), erros);
     }
-    if (argumentos.size() == 1 && argumentos[0].rfind("-", 0) != 0) {
-        const int status = LeArquivo(estado, argumentos[0], erros);
-        return status == Concluido ? Analisa(argumentos[0], saida, erros) : status;
-    }
+    if (argumentos.size() == 1 && argumentos[0].rfind("-", 0) != 0)
+        return LeEAnalisa(estado, argumentos[0], false, saida, erros);
     if (argumentos[0] == "--regrava") {
         if (argumentos.size() != 3 || argumentos[2].empty())
             return ArgumentosErrados(erros, "--regrava pede ENTRADA.dat e SAIDA.dat.");
@@ -125,11 +118,7 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
     }
     if (argumentos[0] == "--desenho") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--desenho pede um arquivo de dados.");
-        // Drawn before it is analysed, as the open command does.
-        int status = LeArquivo(estado, argumentos[1], erros);
-        if (status == Concluido) status = Desenha(configuracao, erros);
-        if (status == Concluido) status = Analisa(argumentos[1], saida, erros);
-        return status;
+        return LeEAnalisa(estado, argumentos[1], true, saida, erros);
     }
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

@@ -15,12 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "desenho/configura.h"
-#include "interface/About.h"
-#include "interface/Dialogos.h"
-#include "interface/Fontes.h"
-#include "interface/GeraEntrada.h"
-#include "interface/Icones.h"
+#include "interface/Programa.h"
 
 namespace {
 
@@ -31,6 +26,7 @@ public:
     std::optional<QString> EscolheArquivoParaAbrir(QWidget*) override { return arquivo_; }
     void Mensagem(QWidget*, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
     void Erro(QWidget*, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    std::optional<QColor> EscolheCor(QWidget*, const QColor&) override { return std::nullopt; }
 
 private:
     QString arquivo_;
@@ -41,20 +37,17 @@ private:
 int main(int argc, char** argv)
 {
     QApplication aplicacao(argc, argv);
-    QApplication::setApplicationName(TituloAplicacao);
-    QApplication::setWindowIcon(IconePrograma());
-    InstalaFontesSubstitutas();
+    PreparaAplicacao();
     if (argc < 3) {
         std::fprintf(stderr, "uso: captura_tela ARQUIVO.dat TAB:SAIDA.png ...\n");
         return 1;
     }
 
-    ConfiguracaoDesenho configuracao;
     DialogosRoteirizados dialogos(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    TDadosEstruturaGeral janela(configuracao, dialogos);
-    TAboutBox about(&janela);
-    TConfig config(configuracao, [](QWidget*, const QColor&) { return std::nullopt; }, &janela);
-    janela.DefineJanelasAuxiliares(&about, &config);
+    JanelasDoPrograma janelas(dialogos);
+    TDadosEstruturaGeral& janela = janelas.DadosEstruturaGeral;
+    TAboutBox& about = janelas.AboutBox;
+    TConfig& config = janelas.Config;
     janela.show();
 
     int falhas = 0;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "arquivos/ComandoSalvar.h"
 #include "arquivos/Contagem.h"
 #include "arquivos/Escritor.h"
 #include "calculo/Modelo.h"
@@ -297,34 +296,6 @@ TEST_F(Escritor, TituloDoCarregamentoSobreviveAosCiclos)
             EXPECT_EQ(Salvo(), primeiro);
         }
     }
-}
-
-TEST_F(Escritor, ComandoSalvarDefineONomeAtualEDizOQueFalhou)
-{
-    LeExemplo();
-    std::string atual = "anterior.dat";
-    EXPECT_EQ(ExecutaSalvar(estado, atual, pasta.Caminho("a.dat"), nullptr), std::nullopt);
-    EXPECT_EQ(atual, pasta.Caminho("a.dat"));
-
-    const auto falta = ExecutaSalvar(estado, atual, pasta.Caminho("x/b.dat"), nullptr);
-    EXPECT_EQ(falta, "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/b.dat") +
-                         "\": No such file or directory");
-    EXPECT_EQ(atual, pasta.Caminho("x/b.dat"));
-
-    configuracao.Titulo = "✓";
-    EXPECT_EQ(ExecutaSalvar(estado, atual, pasta.Caminho("c.dat"), nullptr),
-              "Não foi possível salvar\nTítulo da estrutura: o caractere '✓' não existe no Windows-1252");
-    configuracao.Titulo = "ok";
-
-    // The read-back's keyword message reaches the caller, then its stop.
-    estado.Caixa(Tabela::Barras).Texto = "2";
-    std::vector<std::string> mensagens;
-    const auto parou = ExecutaSalvar(estado, atual, pasta.Caminho("d.dat"),
-                                     [&](const std::string& m) { mensagens.push_back(m); });
-    EXPECT_EQ(parou, "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)");
-    EXPECT_EQ(mensagens, std::vector<std::string>{"Erro nas propriedades elásticas        3       1       3       1       1"});
-    EXPECT_EQ(atual, pasta.Caminho("d.dat"));
-    EXPECT_TRUE(ArquivoExiste(pasta.Caminho("d.dat")));
 }
 
 } // namespace

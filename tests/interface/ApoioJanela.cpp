@@ -11,7 +11,7 @@
 #include "calculo/Modelo.h"
 #include "interface/AreaDesenho.h"
 #include "interface/GradeEntrada.h"
-#include "interface/UpDown.h"
+#include "controles/UpDown.h"
 
 std::optional<QString> DialogosDeTeste::EscolheArquivoParaAbrir(QWidget*)
 {
@@ -49,11 +49,12 @@ void DialogosDeTeste::MostraModal(QDialog& dialogo)
 ModeloZerado::ModeloZerado() { RotinasCalculo::ZeraModelo(); }
 
 Programa::Programa()
-    : janela(configuracao, dialogos),
-      about(&janela),
-      config(configuracao, [this](QWidget* pai, const QColor& c) { return dialogos.EscolheCor(pai, c); }, &janela)
+    : janelas(dialogos),
+      configuracao(janelas.Configuracao),
+      janela(janelas.DadosEstruturaGeral),
+      about(janelas.AboutBox),
+      config(janelas.Config)
 {
-    janela.DefineJanelasAuxiliares(&about, &config);
     janela.show();
 }
 

@@ -10,10 +10,8 @@
 #include <QStringList>
 #include <QTabWidget>
 
-#include "desenho/configura.h"
-#include "interface/About.h"
-#include "interface/Dialogos.h"
-#include "interface/GeraEntrada.h"
+#include "controles/Dialogos.h"
+#include "interface/Programa.h"
 
 class GradeEntrada;
 
@@ -40,11 +38,12 @@ struct ModeloZerado {
 // The three windows as the program creates them, over a fresh model.
 struct Programa : ModeloZerado {
     Programa();
-    ConfiguracaoDesenho configuracao;
     DialogosDeTeste dialogos;
-    TDadosEstruturaGeral janela;
-    TAboutBox about;
-    TConfig config;
+    JanelasDoPrograma janelas;
+    ConfiguracaoDesenho& configuracao;
+    TDadosEstruturaGeral& janela;
+    TAboutBox& about;
+    TConfig& config;
 
     template <typename T>
     T* Filho(const char* nome)

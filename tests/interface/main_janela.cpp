@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "interface/Fontes.h"
+#include "interface/Programa.h"
 
 int main(int argc, char** argv)
 {
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         setenv("LC_ALL", "pt_BR.UTF-8", 1);
     }
     QApplication aplicacao(argc, argv);  // sets the C library's locale from the environment
-    InstalaFontesSubstitutas();
+    PreparaAplicacao();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -200,7 +200,7 @@ TEST(QuovaraCalcDesenho, DesenhoQueNaoPodeSerGravadoSaiComCincoSemAnalisar)
     const auto r = RodaEm(pasta, "--desenho dados.dat");
     EXPECT_EQ(r.status, 5);
     EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erros, "Não foi possível criar \"desenho.wmf\": Is a directory\n");
+    EXPECT_EQ(r.erros, "Não foi possível abrir\nNão foi possível criar \"desenho.wmf\": Is a directory\n");
     EXPECT_FALSE(ArquivoExiste(pasta.Caminho("dados.sai")));
 }
 

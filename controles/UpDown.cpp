@@ -1,4 +1,4 @@
-#include "interface/UpDown.h"
+#include "controles/UpDown.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "interface/Rotulo.h"
+#include "controles/Rotulo.h"
 
 QLabel* CriaRotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y)
 {

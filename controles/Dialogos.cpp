@@ -1,4 +1,4 @@
-#include "interface/Dialogos.h"
+#include "controles/Dialogos.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

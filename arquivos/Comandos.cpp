@@ -1,0 +1,81 @@
+#include "arquivos/Comandos.h"
+
+#include <exception>
+
+#include "arquivos/Escritor.h"
+#include "calculo/Calcula.h"
+#include "texto/ArquivoLeitura.h"
+#include "texto/Cp1252.h"
+#include "texto/Erros.h"
+
+namespace {
+
+ResultadoComando Falha(Desfecho desfecho, std::string titulo, std::string detalhe)
+{
+    ResultadoComando r;
+    r.desfecho = desfecho;
+    r.Titulo = std::move(titulo);
+    r.Detalhe = std::move(detalhe);
+    return r;
+}
+
+// The report as the results view shows it: its Windows-1252 lines as text,
+// each ended by a line feed.
+std::string LeRelatorio(const std::string& nome)
+{
+    ArquivoTextoLeitura arquivo(nome);
+    std::string texto;
+    while (!arquivo.FimDeArquivo()) texto += Cp1252ParaUtf8(arquivo.LeLinha()) + "\n";
+    arquivo.Fecha();
+    return texto;
+}
+
+} // namespace
+
+std::string ResultadoComando::Mensagem() const { return Detalhe.empty() ? Titulo : Titulo + "\n" + Detalhe; }
+
+ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso,
+                              const std::function<void()>& desenha)
+{
+    std::int32_t NumErro = 0;
+    try {
+        Abrir(estado, NomeArquivo, NumErro, aviso);
+    } catch (const std::exception& e) {
+        return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, e.what());
+    }
+    if (NumErro != 0) {
+        ResultadoComando r = Falha(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), "");
+        r.NumErro = NumErro;
+        return r;
+    }
+    if (desenha) {
+        try {
+            desenha();
+        } catch (const std::exception& e) {
+            return Falha(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, e.what());
+        }
+    }
+    return {};
+}
+
+ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso)
+{
+    try {
+        Salvar(estado, NomeArquivo, NomeArquivo, aviso);
+    } catch (const std::exception& e) {
+        return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, e.what());
+    }
+    return {};
+}
+
+ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)
+{
+    ResultadoComando r;
+    try {
+        r.NomeRelatorio = RotinasCalculo::Calcula(NomeArquivoAtual);
+        if (texto == TextoDoRelatorio::Ler) r.Relatorio = LeRelatorio(r.NomeRelatorio);
+    } catch (const std::exception& e) {
+        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, e.what());
+    }
+    return r;
+}

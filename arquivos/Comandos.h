@@ -1,0 +1,66 @@
+#pragma once
+// The work of the commands that read, save and analyse, without any window.
+// The main window runs them after its dialogs and shows their results;
+// quovara-calc runs them from its arguments and turns their outcomes into
+// its exit statuses. Each returns one result holding the outcome and the
+// whole message the user is shown, so both programs say the same.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "arquivos/EstadoEntrada.h"
+#include "arquivos/Leitor.h"
+
+enum class Desfecho {
+    Concluido,
+    NaoAbriu,             // the data file could not be opened
+    LeituraInterrompida,  // the reader stopped at a step (NumErro)
+    DesenhoFalhou,        // the drawing on the open command failed
+    NaoSalvou,            // the save failed, or its read-back stopped
+    CalculoFalhou,        // the analysis was refused or failed
+};
+
+struct ResultadoComando {
+    Desfecho desfecho = Desfecho::Concluido;
+    // The message: a title line ("Não foi possível abrir") and a detail
+    // line with what failed; both empty when the command was done.
+    std::string Titulo;
+    std::string Detalhe;
+    std::int32_t NumErro = 0;   // the reader's step, when it stopped
+    std::string NomeRelatorio;  // Calcula: the report written
+    std::string Relatorio;      // Calcula: its text (UTF-8, LF), when asked for
+
+    bool Concluido() const { return desfecho == Desfecho::Concluido; }
+    // The title, then the detail on a line of its own when there is one.
+    std::string Mensagem() const;
+};
+
+inline constexpr const char* MensagemNaoFoiPossivelAbrir = "Não foi possível abrir";
+inline constexpr const char* MensagemNaoFoiPossivelSalvar = "Não foi possível salvar";
+inline constexpr const char* MensagemCalculoNaoEfetuado = "Dados incorretos. Cálculo não efetuado";
+
+// Reads the data file into the model and the input state (the keyword
+// messages going to `aviso`), then, after a whole read, runs `desenha`
+// when given. A file that cannot be opened: NaoAbriu, "Não foi possível
+// abrir" and the system's reason; a read that stops: LeituraInterrompida,
+// "Leitura interrompida na etapa N (NOME)"; a failure of `desenha`:
+// DesenhoFalhou, "Não foi possível abrir" and the drawing's message.
+ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso,
+                              const std::function<void()>& desenha = {});
+
+// Saves the input state as the data file NomeArquivo (the new current data
+// file) and reads it back from there. A failure: NaoSalvou, "Não foi
+// possível salvar" and what failed — the system's reason naming the file,
+// the cell or box that Windows-1252 cannot hold, a cell that runs into the
+// value before it, or "Leitura interrompida na etapa N (NOME)".
+ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso);
+
+enum class TextoDoRelatorio { Ler, NaoLer };
+
+// Analyses the model and writes the report named after the current data
+// file; with TextoDoRelatorio::Ler the result also holds the report's text
+// as the results view shows it. A fatal condition of the analysis writes
+// its line(s) to standard output first. A failure: CalculoFalhou, "Dados
+// incorretos. Cálculo não efetuado" and the reason.
+ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual,
+                                TextoDoRelatorio texto = TextoDoRelatorio::Ler);

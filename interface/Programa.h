@@ -1,0 +1,23 @@
+#pragma once
+// The program's windows as it creates them, in this order, over the one set
+// of drawing settings of the run: the main window first, then the About box
+// and the drawing settings dialog, both owned by the main window's commands.
+#include "controles/Dialogos.h"
+#include "desenho/ConfiguracaoDesenho.h"
+#include "desenho/configura.h"
+#include "interface/About.h"
+#include "interface/GeraEntrada.h"
+
+// The application's title, icon and stand-in fonts; call once the
+// QApplication exists and before any window is created.
+void PreparaAplicacao();
+
+struct JanelasDoPrograma {
+    // The dialogs the commands open: the platform's, or a test's script.
+    explicit JanelasDoPrograma(Dialogos& dialogos);
+
+    ConfiguracaoDesenho Configuracao;
+    TDadosEstruturaGeral DadosEstruturaGeral;
+    TAboutBox AboutBox;
+    TConfig Config;
+};
