@@ -19,7 +19,7 @@ std::array<TabelaEntrada, 6> TabelasIniciais()
 } // namespace
 
 EstadoEntrada::EstadoEntrada(ConfiguracaoDesenho& configuracao)
-    : grades(TabelasIniciais()), Configuracao(configuracao)
+    : Grades(TabelasIniciais()), Configuracao(configuracao)
 {
     Caixa(Tabela::Materiais).Maximo = 100;
     Caixa(Tabela::Secoes).Maximo = 100;

@@ -37,13 +37,13 @@ struct EstadoEntrada {
     // for 1; every count box "1"; Edit8 "----Carregamento ----".
     explicit EstadoEntrada(ConfiguracaoDesenho& configuracao);
 
-    TabelaEntrada& Grade(Tabela t) { return grades[static_cast<std::size_t>(t)]; }
-    const TabelaEntrada& Grade(Tabela t) const { return grades[static_cast<std::size_t>(t)]; }
-    CaixaContagem& Caixa(Tabela t) { return caixas[static_cast<std::size_t>(t)]; }
-    const CaixaContagem& Caixa(Tabela t) const { return caixas[static_cast<std::size_t>(t)]; }
+    TabelaEntrada& Grade(Tabela t) { return Grades[static_cast<std::size_t>(t)]; }
+    const TabelaEntrada& Grade(Tabela t) const { return Grades[static_cast<std::size_t>(t)]; }
+    CaixaContagem& Caixa(Tabela t) { return Caixas[static_cast<std::size_t>(t)]; }
+    const CaixaContagem& Caixa(Tabela t) const { return Caixas[static_cast<std::size_t>(t)]; }
 
-    std::array<TabelaEntrada, 6> grades;
-    std::array<CaixaContagem, 6> caixas;
+    std::array<TabelaEntrada, 6> Grades;
+    std::array<CaixaContagem, 6> Caixas;
     std::string Edit8 = "----Carregamento ----";  // title of the load case
     ConfiguracaoDesenho& Configuracao;
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "calculo/TrelicaLimite.h"
-#include "calculo/TrelicaTeste.h"
+#include "TrelicaLimite.h"
+#include "TrelicaTeste.h"
 
 int main(int argc, char** argv)
 {

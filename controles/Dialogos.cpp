@@ -7,7 +7,7 @@
 namespace {
 const QString FiltroDados = QStringLiteral("Arquivos de dados (*.dat)");
 
-void Caixa(QWidget* pai, const QString& texto, QMessageBox::Icon icone)
+void MostraMensagem(QWidget* pai, const QString& texto, QMessageBox::Icon icone)
 {
     QMessageBox caixa(icone, TituloAplicacao, texto, QMessageBox::Ok, pai);
     caixa.exec();
@@ -34,9 +34,9 @@ std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const 
     return dialogo.selectedFiles().first();
 }
 
-void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { Caixa(pai, texto, QMessageBox::NoIcon); }
+void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::NoIcon); }
 
-void DialogosQt::Erro(QWidget* pai, const QString& texto) { Caixa(pai, texto, QMessageBox::Critical); }
+void DialogosQt::Erro(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::Critical); }
 
 std::optional<QColor> DialogosQt::EscolheCor(QWidget* pai, const QColor& inicial)
 {

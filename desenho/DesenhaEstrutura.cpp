@@ -130,7 +130,7 @@ Desenho DesenhaEstrutura(const ConfiguracaoDesenho& configuracao, int largura, i
     const Transformacao t = CalculaTransformacao(configuracao.Escala, largura, altura, DeslocamentoHorizontal);
 
     Desenho d;
-    const Caixa limites{-LimiteCoordenada, -LimiteCoordenada, LimiteCoordenada, LimiteCoordenada};
+    const RetanguloReal limites{-LimiteCoordenada, -LimiteCoordenada, LimiteCoordenada, LimiteCoordenada};
     TracadoRecortado tracado(limites, [&d](bool linha, int x, int y) {
         if (linha) {
             d.push_back(LinhaAte{x, y});

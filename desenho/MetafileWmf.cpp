@@ -106,7 +106,7 @@ EscritorWmf::EscritorWmf(int largura, int altura)
     // show, and readers that fit all that is drawn into the picture's box
     // (libwmf) would shrink the picture for it.
     : largura_(largura), altura_(altura),
-      tracado_(Caixa{0, 0, static_cast<Real>(largura), static_cast<Real>(altura)}, [this](bool linha, int x, int y) {
+      tracado_(RetanguloReal{0, 0, static_cast<Real>(largura), static_cast<Real>(altura)}, [this](bool linha, int x, int y) {
           if (linha) CanetaDasLinhas();
           Registro(linha ? LineTo : MoveTo, {Palavra(y), Palavra(x)});
       })

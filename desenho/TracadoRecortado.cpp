@@ -8,7 +8,7 @@ namespace {
 // Region code of a point against the box: one bit per edge it lies beyond.
 enum : unsigned { Esquerda = 1, Direita = 2, Acima = 4, Abaixo = 8 };
 
-unsigned Regiao(const PontoReal& p, const Caixa& c)
+unsigned Regiao(const PontoReal& p, const RetanguloReal& c)
 {
     unsigned r = 0;
     if (p.X < c.Esquerda) r |= Esquerda;
@@ -20,7 +20,7 @@ unsigned Regiao(const PontoReal& p, const Caixa& c)
 
 // Moves p, which lies beyond the edges in `regiao`, onto one of those edges
 // along the line from q: p := q + (p - q)·t with t = (edge - q)/(p - q).
-void LevaAoLado(PontoReal& p, const PontoReal& q, unsigned regiao, const Caixa& c)
+void LevaAoLado(PontoReal& p, const PontoReal& q, unsigned regiao, const RetanguloReal& c)
 {
     if (regiao & (Esquerda | Direita)) {
         const Real x = (regiao & Esquerda) ? c.Esquerda : c.Direita;
@@ -35,7 +35,7 @@ void LevaAoLado(PontoReal& p, const PontoReal& q, unsigned regiao, const Caixa& 
 
 } // namespace
 
-bool RecortaSegmento(PontoReal& a, PontoReal& b, const Caixa& caixa)
+bool RecortaSegmento(PontoReal& a, PontoReal& b, const RetanguloReal& caixa)
 {
     // Cohen–Sutherland: each pass puts one outer end on an edge. Rounding may
     // leave a cut end a hair beyond another edge, hence a few passes more
@@ -53,7 +53,7 @@ bool RecortaSegmento(PontoReal& a, PontoReal& b, const Caixa& caixa)
     return false;
 }
 
-TracadoRecortado::TracadoRecortado(const Caixa& caixa, Saida saida) : caixa_(caixa), saida_(std::move(saida)) {}
+TracadoRecortado::TracadoRecortado(const RetanguloReal& caixa, Saida saida) : caixa_(caixa), saida_(std::move(saida)) {}
 
 TracadoRecortado::PontoInteiro TracadoRecortado::Inteiro(const PontoReal& p) const
 {

@@ -14,7 +14,7 @@ struct PontoReal {
 };
 
 // The allowed coordinates: Esquerda ≤ x ≤ Direita, Topo ≤ y ≤ Base.
-struct Caixa {
+struct RetanguloReal {
     Real Esquerda = 0, Topo = 0, Direita = 0, Base = 0;
 };
 
@@ -23,7 +23,7 @@ struct Caixa {
 // so that their differences stay finite. A cut end is worked out from the
 // other end of the part kept, so a line from a point near the box keeps its
 // direction to well under a pixel however far its other end lies.
-bool RecortaSegmento(PontoReal& a, PontoReal& b, const Caixa& caixa);
+bool RecortaSegmento(PontoReal& a, PontoReal& b, const RetanguloReal& caixa);
 
 // The parts of a pen's path that lie in a box, as integer moves and lines.
 // A move is passed on only before a line that needs it, so the path of a pen
@@ -33,7 +33,7 @@ class TracadoRecortado {
 public:
     using Saida = std::function<void(bool linha, int x, int y)>;
     // The box's edges must be integers that an int holds.
-    TracadoRecortado(const Caixa& caixa, Saida saida);
+    TracadoRecortado(const RetanguloReal& caixa, Saida saida);
 
     void MovePara(Real x, Real y);
     void LinhaAte(Real x, Real y);
@@ -45,7 +45,7 @@ private:
     };
     PontoInteiro Inteiro(const PontoReal& p) const;
 
-    Caixa caixa_;
+    RetanguloReal caixa_;
     Saida saida_;
     PontoReal atual_;                         // the pen's point, unbounded
     std::optional<PontoInteiro> dispositivo_; // the point last passed on

@@ -68,7 +68,7 @@ private:
 
     void DefineNomeArquivoAtual(const QString& nome);
     // The keyword messages of a read, each in a message box.
-    FuncaoAviso AvisoEmCaixa();
+    FuncaoAviso AvisoEmMensagem();
     // A command's message, when it was not done, in a message box.
     void MostraResultado(const ResultadoComando& resultado);
     void DesenhaEstrutura();

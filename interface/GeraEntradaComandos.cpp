@@ -47,7 +47,7 @@ void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
     setWindowTitle(nome);
 }
 
-FuncaoAviso TDadosEstruturaGeral::AvisoEmCaixa()
+FuncaoAviso TDadosEstruturaGeral::AvisoEmMensagem()
 {
     return [this](const std::string& mensagem) { dialogos_.Mensagem(this, Texto(mensagem)); };
 }
@@ -67,7 +67,7 @@ void TDadosEstruturaGeral::Abrir2Click()
     if (!nome) return;
     DefineNomeArquivoAtual(*nome);
     const ResultadoComando resultado =
-        ExecutaAbrir(estado_, NomeNoSistema(*nome), AvisoEmCaixa(), [this] { DesenhaSeHouverArquivo(); });
+        ExecutaAbrir(estado_, NomeNoSistema(*nome), AvisoEmMensagem(), [this] { DesenhaSeHouverArquivo(); });
     MostraResultado(resultado);
     if (resultado.Concluido()) Calcula1Click();
 }
@@ -80,7 +80,7 @@ void TDadosEstruturaGeral::Salvar1Click()
     if (!nome) return;
     NomePropostoSalvar_ = *nome;
     DefineNomeArquivoAtual(*nome);
-    MostraResultado(ExecutaSalvar(estado_, NomeNoSistema(*nome), AvisoEmCaixa()));
+    MostraResultado(ExecutaSalvar(estado_, NomeNoSistema(*nome), AvisoEmMensagem()));
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }
@@ -93,7 +93,7 @@ void TDadosEstruturaGeral::analisadados1Click()
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
     }
-    const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmCaixa());
+    const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
     if (resultado.desfecho == Desfecho::NaoAbriu)
         dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
     else

@@ -5,7 +5,7 @@
 
 namespace {
 
-QColor Qt(const Cor& cor) { return QColor(cor.Vermelho, cor.Verde, cor.Azul); }
+QColor CorQt(const Cor& cor) { return QColor(cor.Vermelho, cor.Verde, cor.Azul); }
 
 // The painter's state between records: the current point, the text colour.
 struct Pintura {
@@ -15,11 +15,11 @@ struct Pintura {
 
     void operator()(const PreencheRetangulo& r)
     {
-        pintor.fillRect(QRect(QPoint(r.Esquerda, r.Topo), QPoint(r.Direita - 1, r.Base - 1)), Qt(r.Preenchimento));
+        pintor.fillRect(QRect(QPoint(r.Esquerda, r.Topo), QPoint(r.Direita - 1, r.Base - 1)), CorQt(r.Preenchimento));
     }
     void operator()(const DefineCaneta& c)
     {
-        pintor.setPen(QPen(Qt(c.Traco), c.Largura, ::Qt::SolidLine, ::Qt::RoundCap, ::Qt::RoundJoin));
+        pintor.setPen(QPen(CorQt(c.Traco), c.Largura, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     void operator()(const MovePara& m) { atual = {m.X, m.Y}; }
     void operator()(const LinhaAte& l)
@@ -31,14 +31,14 @@ struct Pintura {
     void operator()(const DefineFonte& f)
     {
         pintor.setFont(FonteDeAlturaDeCelula(QString::fromStdString(f.Familia), f.AlturaCelula));
-        letras = Qt(f.Letras);
+        letras = CorQt(f.Letras);
     }
     void operator()(const EscreveTexto& t)
     {
         const QString texto = QString::fromStdString(t.Texto);
         const QFontMetrics medidas(pintor.font());
-        const QRect caixa(t.X, t.Y, medidas.horizontalAdvance(texto), medidas.ascent() + medidas.descent());
-        pintor.fillRect(caixa, Qt(t.Fundo));
+        const QRect fundo(t.X, t.Y, medidas.horizontalAdvance(texto), medidas.ascent() + medidas.descent());
+        pintor.fillRect(fundo, CorQt(t.Fundo));
         const QPen caneta = pintor.pen();
         pintor.setPen(letras);
         pintor.drawText(QPoint(t.X, t.Y + medidas.ascent()), texto);
@@ -62,9 +62,9 @@ QFont FonteDeAlturaDeCelula(const QString& familia, int alturaCelula)
 QImage PintaDesenho(const Desenho& desenho, int largura, int altura)
 {
     QImage figura(largura, altura, QImage::Format_RGB32);
-    figura.fill(::Qt::white);
+    figura.fill(Qt::white);
     QPainter pintor(&figura);
-    Pintura pintura{pintor, {}, ::Qt::black};
+    Pintura pintura{pintor, {}, Qt::black};
     for (const RegistroDesenho& registro : desenho) std::visit(pintura, registro);
     return figura;
 }

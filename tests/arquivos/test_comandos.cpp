@@ -8,7 +8,7 @@
 #include "ApoioTestes.h"
 #include "arquivos/Comandos.h"
 #include "calculo/Modelo.h"
-#include "calculo/TrelicaTeste.h"
+#include "TrelicaTeste.h"
 #include "texto/Cp1252.h"
 
 using namespace RotinasCalculo;

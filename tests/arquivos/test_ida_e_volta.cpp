@@ -5,7 +5,7 @@
 // first read showed: a save loses nothing.
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -32,24 +32,23 @@ std::vector<std::string> Quadro(const EstadoEntrada& e)
     return q;
 }
 
-struct Totais {
-    int naoLidos = 0;   // the original stops the reader: no property to check
-    int inteiros = 0;   // the save reads back whole
-    int parados = 0;    // the save reports a value wider than its field, or its read-back stops
+// How a data file fares through open → save → open → save.
+enum class Ida {
+    NaoLido,  // the original stops the reader: no property to check
+    Inteiro,  // the save reads back whole
+    Parado,   // the save reports a value wider than its field, or its read-back stops
 };
 
-// Opens `origem`, saves twice and compares. Returns the first saved file.
-std::string ConfereIdaEVolta(const std::string& origem, const PastaTemporaria& pasta, Totais& totais)
+// Opens `origem`, saves twice and compares; the first saved file goes to
+// *salvo when the original reads whole.
+Ida ConfereIdaEVolta(const std::string& origem, const PastaTemporaria& pasta, std::string* salvo = nullptr)
 {
     ConfiguracaoDesenho configuracao;
     EstadoEntrada estado(configuracao);
     const FuncaoAviso ignora = [](const std::string&) {};
     std::int32_t NumErro = 0;
     Abrir(estado, origem, NumErro, ignora);
-    if (NumErro != 0) {
-        ++totais.naoLidos;
-        return {};
-    }
+    if (NumErro != 0) return Ida::NaoLido;
     const auto quadro = Quadro(estado);
     const auto salva = [&](const std::string& nome) {
         try {
@@ -69,31 +68,49 @@ std::string ConfereIdaEVolta(const std::string& origem, const PastaTemporaria& p
     EXPECT_EQ(primeiraInteira, segundaInteira) << origem;
     const std::string a = LeBytes(pasta.Caminho("a.dat"));
     EXPECT_EQ(a, LeBytes(pasta.Caminho("b.dat"))) << origem;
-    ++(primeiraInteira ? totais.inteiros : totais.parados);
-    return a;
+    if (salvo) *salvo = a;
+    return primeiraInteira ? Ida::Inteiro : Ida::Parado;
 }
 
 TEST(IdaEVolta, ExemplosESementesDoFuzz)
 {
+    const struct {
+        std::string arquivo;
+        Ida esperado;
+        bool igualAoOriginal;  // in the program's own layout: back byte for byte
+    } casos[] = {
+        {Exemplo("trelica-exemplo.dat"), Ida::Inteiro, true},
+        {Exemplo("tres-barras.dat"), Ida::Inteiro, true},
+        {Exemplo("ponte.dat"), Ida::Inteiro, true},
+        // Three load cases: it only has to settle.
+        {Exemplo("limite.dat"), Ida::Inteiro, false},
+        {DadoTeste("barras-sem-palavra-chave.dat"), Ida::Inteiro, false},
+        // Its last load, 1.23456789012E014 in the reader's form, would join
+        // the 10 before it into another valid number.
+        {DadoTeste("carga-larga-no-fim.dat"), Ida::Parado, false},
+        {DadoTeste("contagem-com-branco.dat"), Ida::NaoLido, false},
+        {DadoTeste("inteiro-enorme.dat"), Ida::NaoLido, false},
+        {DadoTeste("real-1e5000.dat"), Ida::NaoLido, false},
+        {DadoTeste("truncado.dat"), Ida::NaoLido, false},
+        {DadoTeste("virgula-decimal.dat"), Ida::NaoLido, false},
+    };
     PastaTemporaria pasta;
-    Totais totais;
-    // The samples in the program's own layout come back byte for byte;
-    // limite.dat, with its three load cases, only has to settle.
-    const std::set<std::string> noLayoutDoPrograma{"trelica-exemplo.dat", "tres-barras.dat", "ponte.dat"};
-    for (const auto& entrada : std::filesystem::directory_iterator(QUOVARA_EXEMPLOS)) {
-        const std::string nome = entrada.path().string();
-        const std::string salvo = ConfereIdaEVolta(nome, pasta, totais);
-        if (noLayoutDoPrograma.count(entrada.path().filename().string())) {
-            EXPECT_EQ(salvo, LeBytes(nome)) << nome;
+    std::vector<std::string> nomes;
+    for (const auto& c : casos) {
+        std::string salvo;
+        EXPECT_EQ(ConfereIdaEVolta(c.arquivo, pasta, &salvo), c.esperado) << c.arquivo;
+        if (c.igualAoOriginal) {
+            EXPECT_EQ(salvo, LeBytes(c.arquivo)) << c.arquivo;
         }
+        nomes.push_back(std::filesystem::path(c.arquivo).filename().string());
     }
-    EXPECT_EQ(totais.inteiros, 4);
-    for (const auto& entrada : std::filesystem::directory_iterator(QUOVARA_DADOS_TESTE))
-        ConfereIdaEVolta(entrada.path().string(), pasta, totais);
-    EXPECT_EQ(totais.inteiros, 5);  // and barras-sem-palavra-chave.dat
-    // carga-larga-no-fim.dat: its last load, 1.23456789012E014 in the
-    // reader's form, would join the 10 before it into another valid number.
-    EXPECT_EQ(totais.parados, 1);
+    // Every sample and every seed has its row above.
+    std::vector<std::string> presentes = ArquivosDaPasta(Exemplo(""));
+    const std::vector<std::string> dados = ArquivosDaPasta(DadoTeste(""));
+    presentes.insert(presentes.end(), dados.begin(), dados.end());
+    std::sort(nomes.begin(), nomes.end());
+    std::sort(presentes.begin(), presentes.end());
+    EXPECT_EQ(nomes, presentes);
 }
 
 // A random structure as a data file written by hand or by another program:
@@ -208,10 +225,10 @@ private:
 TEST(IdaEVolta, EstruturasGeradas)
 {
     PastaTemporaria pasta;
-    Totais totais;
+    std::map<Ida, int> totais;
     for (unsigned semente = 1; semente <= 300; ++semente) {
         GravaBytes(pasta.Caminho("original.dat"), GeradorArquivo(semente).Gera());
-        ConfereIdaEVolta(pasta.Caminho("original.dat"), pasta, totais);
+        ++totais[ConfereIdaEVolta(pasta.Caminho("original.dat"), pasta)];
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "semente " << semente;
             break;
@@ -219,12 +236,12 @@ TEST(IdaEVolta, EstruturasGeradas)
     }
     // Most of them read whole and read back whole; some values grow wider
     // than their fields in the reader's form and stop the read-back.
-    RecordProperty("inteiros", totais.inteiros);
-    RecordProperty("parados", totais.parados);
-    RecordProperty("naoLidos", totais.naoLidos);
-    EXPECT_GT(totais.inteiros, 100);
-    EXPECT_GT(totais.parados, 10);
-    EXPECT_LT(totais.naoLidos, 50);
+    RecordProperty("inteiros", totais[Ida::Inteiro]);
+    RecordProperty("parados", totais[Ida::Parado]);
+    RecordProperty("naoLidos", totais[Ida::NaoLido]);
+    EXPECT_GT(totais[Ida::Inteiro], 100);
+    EXPECT_GT(totais[Ida::Parado], 10);
+    EXPECT_LT(totais[Ida::NaoLido], 50);
 }
 
 } // namespace

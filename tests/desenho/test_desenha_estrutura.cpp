@@ -201,14 +201,10 @@ TEST(DesenhaEstrutura, EscalaComPontoTambemSobLocaleBrasileiro)
 {
     ModeloExemplo();
     const Desenho esperado = DesenhaEstrutura(ComEscala("62.5"), W, H, 0);
-    const std::string pasta = PastaLocalePtBr();
-    ASSERT_FALSE(pasta.empty()) << "localedef não gerou pt_BR.UTF-8";
-    setenv("LOCPATH", pasta.c_str(), 1);
-    ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr);
+    const LocaleBrasileiro brasileiro;
+    ASSERT_TRUE(brasileiro.Ativo()) << "pt_BR.UTF-8 não pôde ser gerado";
     EXPECT_EQ(DesenhaEstrutura(ComEscala("62.5"), W, H, 0), esperado);
     EXPECT_THROW(DesenhaEstrutura(ComEscala("62,5"), W, H, 0), ErroConversao);
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
 }
 
 TEST(DesenhaEstrutura, EscalaQueNaoDaUmNumeroFinitoEhErroDeConversao)

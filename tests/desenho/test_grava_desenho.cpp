@@ -18,16 +18,9 @@ constexpr int W = 787, H = 379;
 // Runs the test inside a temporary folder as the current working directory.
 class GravaDesenho : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        anterior_ = std::filesystem::current_path();
-        std::filesystem::current_path(pasta_.Caminho());
-        ModeloExemplo();
-    }
-    void TearDown() override { std::filesystem::current_path(anterior_); }
+    void SetUp() override { ModeloExemplo(); }
 
-    PastaTemporaria pasta_;
-    std::filesystem::path anterior_;
+    PastaAtualTemporaria pasta_;
 };
 
 TEST_F(GravaDesenho, MostraEDepoisSubstituiDesenhoWmfNaPastaAtual)

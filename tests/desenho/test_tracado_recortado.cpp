@@ -7,7 +7,7 @@
 
 namespace {
 
-const Caixa Quadrado{-100, -100, 100, 100};
+const RetanguloReal Quadrado{-100, -100, 100, 100};
 
 struct Passo {
     bool linha;
@@ -15,7 +15,7 @@ struct Passo {
     friend bool operator==(const Passo&, const Passo&) = default;
 };
 
-std::vector<Passo> Traca(const std::vector<std::array<Real, 3>>& caminho, const Caixa& caixa = Quadrado)
+std::vector<Passo> Traca(const std::vector<std::array<Real, 3>>& caminho, const RetanguloReal& caixa = Quadrado)
 {
     std::vector<Passo> passos;
     TracadoRecortado t(caixa, [&](bool linha, int x, int y) { passos.push_back({linha, x, y}); });

@@ -3,6 +3,7 @@
 // --pt-BR the whole process runs under a Brazilian locale, generated for it.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -37,5 +38,11 @@ int main(int argc, char** argv)
     QApplication aplicacao(argc, argv);  // sets the C library's locale from the environment
     PreparaAplicacao();
     ::testing::InitGoogleTest(&argc, argv);
+    // The tests of the Brazilian locale need the process started under it.
+    if (!brasileiro) {
+        std::string filtro = ::testing::GTEST_FLAG(filter);
+        filtro += filtro.find('-') == std::string::npos ? "-LocaleBrasileiro.*" : ":LocaleBrasileiro.*";
+        ::testing::GTEST_FLAG(filter) = filtro;
+    }
     return RUN_ALL_TESTS();
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "calculo/TrelicaTeste.h"
+#include "TrelicaTeste.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "interface/ApoioJanela.h"
 #include "interface/PintaDesenho.h"

@@ -8,7 +8,7 @@
 #include "arquivos/Leitor.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "desenho/MetafileWmf.h"
-#include "calculo/TrelicaTeste.h"
+#include "TrelicaTeste.h"
 
 namespace {
 
@@ -76,16 +76,32 @@ TEST(QuovaraCalcVerifica, ArquivoQueNaoAbreOuArgumentosErradosSaemComUm)
     }
 }
 
-TEST(QuovaraCalcAjuda, ListaOsCodigosDeSaida)
+TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
 {
-    const auto r = Roda("--help");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.saida.find("Códigos de saída"), std::string::npos);
-    EXPECT_NE(r.saida.find("--verifica"), std::string::npos);
-    EXPECT_NE(r.saida.find("--regrava"), std::string::npos);
-    EXPECT_NE(r.saida.find("  4  "), std::string::npos);
-    EXPECT_NE(r.saida.find("--desenho"), std::string::npos);
-    EXPECT_NE(r.saida.find("  5  o desenho não pôde ser gravado\n"), std::string::npos);
+    const std::string ajuda =
+        "Uso:\n"
+        "  quovara-calc ARQUIVO.dat              lê e analisa o arquivo de dados, escreve o relatório\n"
+        "                                        (ARQUIVO.sai) e mostra o seu caminho\n"
+        "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
+        "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
+        "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
+        "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
+        "                                        desenho.wmf, na pasta atual\n"
+        "  quovara-calc --help                   mostra esta ajuda\n"
+        "\n"
+        "Códigos de saída:\n"
+        "  0  concluído\n"
+        "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
+        "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
+        "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
+        "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
+        "  5  o desenho não pôde ser gravado\n";
+    for (const char* opcao : {"--help", "-h"}) {
+        const auto r = Roda(opcao);
+        EXPECT_EQ(r.status, 0) << opcao;
+        EXPECT_EQ(r.saida, ajuda) << opcao;
+        EXPECT_EQ(r.erros, "") << opcao;
+    }
 }
 
 // --regrava: the same road as the window's save.
@@ -377,13 +393,6 @@ TEST_F(Analise, LeituraQueParaOuArquivoQueNaoAbreNaoAnalisam)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.erros.find("nada.dat"), std::string::npos);
     EXPECT_FALSE(ArquivoExiste(pasta.Caminho("nada.sai")));
-}
-
-TEST(QuovaraCalcAjuda, ListaAAnaliseESeuCodigoDeSaida)
-{
-    const auto r = Roda("--help");
-    EXPECT_NE(r.saida.find("quovara-calc ARQUIVO.dat"), std::string::npos);
-    EXPECT_NE(r.saida.find("  3  a análise foi recusada ou falhou"), std::string::npos);
 }
 
 } // namespace

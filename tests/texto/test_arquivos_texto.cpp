@@ -1,8 +1,6 @@
 // Text files: lines and numbers taken apart as the data file reader needs,
 // and verified writes.
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/wait.h>
@@ -102,12 +100,7 @@ TEST_F(ArquivoTexto, EscritaQueOSistemaRecusaFalha)
     EXPECT_THROW(ArquivoTextoEscrita(pasta.Caminho("")), ErroEntradaSaida);
 
     // A file-size limit that root cannot bypass: the write fails with EFBIG.
-    struct rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = antes;
-    limite.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const LimiteTamanhoArquivo limite(1000);
     bool falhou = false;
     try {
         ArquivoTextoEscrita f(pasta.Caminho("grande.txt"));
@@ -117,8 +110,6 @@ TEST_F(ArquivoTexto, EscritaQueOSistemaRecusaFalha)
         falhou = true;
         EXPECT_NE(std::string(e.what()).find("grande.txt"), std::string::npos);
     }
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, sinal);
     EXPECT_TRUE(falhou);
 }
 

@@ -139,10 +139,8 @@ TEST(CamposDeLarguraFixa, AlinhamADireitaSemCortar)
 // under pt_BR the library itself reads "0.001" as 0 and writes "0,5".
 TEST(LocaleBrasileiro, NumerosContinuamComPonto)
 {
-    const std::string pasta = PastaLocalePtBr();
-    ASSERT_FALSE(pasta.empty()) << "localedef não gerou pt_BR.UTF-8";
-    setenv("LOCPATH", pasta.c_str(), 1);
-    ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr);
+    const LocaleBrasileiro brasileiro;
+    ASSERT_TRUE(brasileiro.Ativo()) << "pt_BR.UTF-8 não pôde ser gerado";
     // The library under this locale, to prove the test sees the trap.
     EXPECT_EQ(std::strtold("0.001", nullptr), 0.0L);
     char ingenuo[32];
@@ -157,9 +155,6 @@ TEST(LocaleBrasileiro, NumerosContinuamComPonto)
     EXPECT_EQ(FormatoGeral(1.5e-5L), "1.5E-005");
     EXPECT_EQ(FormataC("%.3Lf", 0.5L), "0.500");
     EXPECT_EQ(ConverteReal("12.5"), 12.5L);
-
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
 }
 
 } // namespace

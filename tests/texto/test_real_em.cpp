@@ -51,14 +51,10 @@ TEST(RealEm, ValoresDeFronteira)
 
 TEST(RealEm, NaoSegueOLocaleDoUsuario)
 {
-    const std::string pasta = PastaLocalePtBr();
-    ASSERT_FALSE(pasta.empty()) << "localedef não gerou pt_BR.UTF-8";
-    setenv("LOCPATH", pasta.c_str(), 1);
-    ASSERT_NE(setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr);
+    const LocaleBrasileiro brasileiro;
+    ASSERT_TRUE(brasileiro.Ativo()) << "pt_BR.UTF-8 não pôde ser gerado";
     EXPECT_EQ(RealEm(-27.5L, 12, 5), "   -27.50000");
     EXPECT_EQ(RealEm(1.2345678E39L, 14, 5), " 1.23457E+0039");
-    setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ApoioTestes.h"
 
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,20 @@ std::string PastaLocalePtBr()
         return modelo;
     }();
     return pasta;
+}
+
+LocaleBrasileiro::LocaleBrasileiro()
+{
+    const std::string pasta = PastaLocalePtBr();
+    if (pasta.empty()) return;
+    setenv("LOCPATH", pasta.c_str(), 1);
+    ativo_ = std::setlocale(LC_ALL, "pt_BR.UTF-8") != nullptr;
+}
+
+LocaleBrasileiro::~LocaleBrasileiro()
+{
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }
 
 int ExecutaComando(const std::string& comando, std::string* saida, std::string* erros)

@@ -48,6 +48,21 @@ std::string LinhasCrLf(std::initializer_list<std::string_view> linhas);
 // returns that folder (empty if localedef failed).
 std::string PastaLocalePtBr();
 
+// The C library under pt_BR.UTF-8 (its decimal separator a comma) for as
+// long as the object lives, then back to "C"; Ativo() is false when the
+// locale could not be generated or set.
+class LocaleBrasileiro {
+public:
+    LocaleBrasileiro();
+    ~LocaleBrasileiro();
+    LocaleBrasileiro(const LocaleBrasileiro&) = delete;
+    LocaleBrasileiro& operator=(const LocaleBrasileiro&) = delete;
+    bool Ativo() const { return ativo_; }
+
+private:
+    bool ativo_ = false;
+};
+
 // Runs a command with /bin/sh; returns its exit status and fills the two
 // outputs when given.
 int ExecutaComando(const std::string& comando, std::string* saida = nullptr, std::string* erros = nullptr);
