@@ -38,7 +38,7 @@ void SomaBarra(int e)
     int LM[4 + 1];
     int n = 0;
     for (int j = 1; j <= NosPorBarra; ++j)
-        for (int k2 = 1; k2 <= GrausPorNo; ++k2) LM[++n] = EquacaoDaBarra(e, j, k2);
+        for (int direcao = 1; direcao <= GrausPorNo; ++direcao) LM[++n] = EquacaoDaBarra(e, j, direcao);
 
     // i, j = 1..GrausPorBarra; LM[j] >= LM[i]: row LM[i] of column LM[j].
     for (int i = 1; i <= GrausPorBarra; ++i)
