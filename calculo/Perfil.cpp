@@ -2,6 +2,7 @@
 // matrix.
 #include "calculo/Analise.h"
 #include "calculo/ErroAnalise.h"
+#include "calculo/Perfil.h"
 #include "texto/Numeros.h"
 
 namespace RotinasCalculo {
@@ -22,12 +23,12 @@ void MontaPerfil()
         int m = 1;
         for (int j = 2; j <= NosPorBarra; ++j)
             if (Incidencias[e][j] != 0 && Incidencias[e][j] < Incidencias[e][m]) m = j;
-        const int p = (Incidencias[e][m] - 1) * GrausPorNo + 1;
+        const int p = Equacao(Incidencias[e][m], 1);
         // Height of equation q from this bar: q - p + 1.
         for (int j = 1; j <= NosPorBarra; ++j) {
             if (Incidencias[e][j] == 0) continue;
             for (int k = 1; k <= GrausPorNo; ++k) {
-                const int q = (Incidencias[e][j] - 1) * GrausPorNo + k;
+                const int q = Equacao(Incidencias[e][j], k);
                 if (EnderecoDiagonal[q] < q - p + 1) EnderecoDiagonal[q] = q - p + 1;
             }
         }

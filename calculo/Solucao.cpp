@@ -4,6 +4,7 @@
 
 #include "calculo/Analise.h"
 #include "calculo/ErroAnalise.h"
+#include "calculo/Perfil.h"
 #include "calculo/Relatorio.h"
 
 namespace RotinasCalculo {
@@ -11,14 +12,7 @@ namespace RotinasCalculo {
 namespace {
 
 // Term of row i of column j of the profile (m_j <= i <= j).
-inline Real& U(int i, int j) { return Rigidez[EnderecoDiagonal[j] - (j - i)]; }
-
-// First stored row of column j: m_j = j - h_j + 1, h_j = D[j] - D[j-1].
-inline int PrimeiraLinha(int j)
-{
-    const int anterior = j > 1 ? EnderecoDiagonal[j - 1] : 0;
-    return j - (EnderecoDiagonal[j] - anterior) + 1;
-}
+inline Real& U(int i, int j) { return Rigidez[Endereco(i, j)]; }
 
 // Reduces column j above its diagonal and its diagonal, before the root.
 // A zero pivot is fatal ("divisao por zero", the first one after an empty line).
@@ -33,11 +27,10 @@ void ReduzColuna(int j)
         const int mi = PrimeiraLinha(i);
         const int m = mi > mj ? mi : mj;
         // r = max(mi, mj) .. i-1: U(i,j) -= U(r,i)·U(r,j), one term after the
-        // other. U(r,i) is Rigidez[bi + r] and U(r,j) is Rigidez[bj + r]; the
-        // running value stays in an 80-bit register, the format it has in Rigidez.
-        const int bi = EnderecoDiagonal[i] - i, bj = EnderecoDiagonal[j] - j;
+        // other; the running value stays in an 80-bit register, the format it
+        // has in Rigidez.
         Real uij = U(i, j);
-        for (int r = m; r <= i - 1; ++r) uij -= Rigidez[bi + r] * Rigidez[bj + r];
+        for (int r = m; r <= i - 1; ++r) uij -= U(r, i) * U(r, j);
         U(i, j) = uij;
         if (i < j) {
             if (U(i, i) == 0) CondicaoFatal("divisao por zero\n", "divisao por zero");
@@ -65,9 +58,8 @@ void SubstituiParaFrente()
     for (int i = 2; i <= NumEquacoes; ++i) {
         const int mi = PrimeiraLinha(i);
         for (int lc = 1; lc <= NumCasosCarga; ++lc) {
-            const int bi = EnderecoDiagonal[i] - i;  // U(r,i) = Rigidez[bi + r]
             Real y = VetorCargas[i][lc];
-            for (int r = mi; r <= i - 1; ++r) y -= Rigidez[bi + r] * VetorCargas[r][lc];
+            for (int r = mi; r <= i - 1; ++r) y -= U(r, i) * VetorCargas[r][lc];
             VetorCargas[i][lc] = y / U(i, i);
         }
     }

@@ -5,18 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "TrelicaTeste.h"
+#include "calculo/Perfil.h"
 
 using namespace RotinasCalculo;
 
 namespace {
 
 // K(i, j) of the assembled profile (i <= j; 0 outside the profile).
-Real K(int i, int j)
-{
-    const int anterior = j > 1 ? EnderecoDiagonal[j - 1] : 0;
-    if (EnderecoDiagonal[j] - (j - i) <= anterior) return 0;
-    return Rigidez[EnderecoDiagonal[j] - (j - i)];
-}
+Real K(int i, int j) { return i < PrimeiraLinha(j) ? 0 : Rigidez[Endereco(i, j)]; }
 
 void Monta()
 {

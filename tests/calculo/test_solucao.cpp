@@ -6,6 +6,7 @@
 
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
+#include "calculo/Perfil.h"
 
 using namespace RotinasCalculo;
 
@@ -15,9 +16,7 @@ namespace {
 Real KCheia(int i, int j)
 {
     if (i > j) std::swap(i, j);
-    const int anterior = j > 1 ? EnderecoDiagonal[j - 1] : 0;
-    const int a = EnderecoDiagonal[j] - (j - i);
-    return a <= anterior ? 0 : Rigidez[a];
+    return i < PrimeiraLinha(j) ? 0 : Rigidez[Endereco(i, j)];
 }
 
 // Runs the steps up to the solution, the report going to a scratch file; the
