@@ -1,4 +1,5 @@
 // ResolveSistema: the displacements of the profile Cholesky solution.
+#include <cfenv>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +29,7 @@ protected:
     void Resolve()
     {
         ArquivoSaida.emplace(pasta.Caminho("saida.sai"));
+        PreparaAnalise();
         MontaPerfil();
         MontaRigidez();
         MontaCargas();
@@ -99,6 +101,15 @@ TEST_F(Solucao, RecalquePrescritoEMolaNumaDirecaoLivre)
     Resolve();
     EXPECT_NEAR(u(3), 1, 1e-17L);
     EXPECT_NEAR(u(4), 0, 1e-55L);
+}
+
+TEST_F(Solucao, FlagsLevantadosAntesDaAnaliseNaoAInterrompem)
+{
+    // As reading 1E5000 leaves FE_OVERFLOW raised for the next analysis.
+    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
+    TresBarras();
+    EXPECT_NO_THROW(Resolve());
+    EXPECT_NEAR(u(4) * Penalidade, -27.5L, 1e-12L);
 }
 
 TEST_F(Solucao, ApoioFixoCedeSuaReacaoDivididaPelaPenalidade)
