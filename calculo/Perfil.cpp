@@ -11,8 +11,9 @@ namespace RotinasCalculo {
 // equation of the lowest-numbered node that shares a bar with q's node.
 // Reads NumEquacoes, NumBarras, NosPorBarra, GrausPorNo, Incidencias; writes
 // EnderecoDiagonal[1..NumEquacoes] as the addresses of the diagonals in
-// Rigidez. A profile beyond MaxTermos is fatal: "memoria insuficiente" with
-// the need and the capacity on standard output, and ErroAnalise.
+// Rigidez. A profile beyond MaxTermos is fatal: ErroAnalise carrying the
+// line "memoria insuficiente" with the need and the capacity for standard
+// output.
 void MontaPerfil()
 {
     // q = 1..NumEquacoes: heights start at 0.

@@ -16,6 +16,8 @@
 #include "interface/UpDown.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
+#include "texto/Erros.h"
+#include "texto/SaidaPadrao.h"
 #include "interface/Dialogos.h"
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
@@ -166,6 +168,14 @@ void TDadosEstruturaGeral::Calcula1Click()
         const QString relatorio = LeRelatorio(RotinasCalculo::Calcula(NomeNoSistema(NomeArquivoAtual_)));
         RichEdit1->setPlainText(relatorio);
         PageControl1->setCurrentWidget(TabSheets_[4]);
+    } catch (const RotinasCalculo::ErroAnalise& erro) {
+        QString motivo = Texto(erro.what());
+        try {
+            if (!erro.SaidaPadrao().empty()) EscreveSaidaPadrao(erro.SaidaPadrao());
+        } catch (const ErroEntradaSaida& falha) {
+            motivo = Texto(falha.what());
+        }
+        dialogos_.Mensagem(this, "Dados incorretos. Cálculo não efetuado\n" + motivo);
     } catch (const std::exception& erro) {
         dialogos_.Mensagem(this, "Dados incorretos. Cálculo não efetuado\n" + Texto(erro.what()));
     }

@@ -6,6 +6,7 @@
 #include "calculo/Calcula.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "texto/Erros.h"
+#include "texto/SaidaPadrao.h"
 
 namespace {
 
@@ -86,13 +87,20 @@ int Desenha(const ConfiguracaoDesenho& configuracao, std::ostream& erros)
 
 // Analyses the structure read as the Calcula command does and prints the
 // report's path. A refused or failed analysis: its message on standard
-// error; a fatal condition has already written its line(s) to standard output.
+// error, after the line(s) of a fatal condition on standard output; when
+// those cannot be written, that failure is the message.
 int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
     try {
         saida << RotinasCalculo::Calcula(nome) << "\n";
     } catch (const RotinasCalculo::ErroAnalise& e) {
-        erros << "Dados incorretos. Cálculo não efetuado\n" << e.what() << "\n";
+        std::string motivo = e.what();
+        try {
+            if (!e.SaidaPadrao().empty()) EscreveSaidaPadrao(e.SaidaPadrao());
+        } catch (const ErroEntradaSaida& falha) {
+            motivo = falha.what();
+        }
+        erros << "Dados incorretos. Cálculo não efetuado\n" << motivo << "\n";
         return AnaliseFalhou;
     }
     return Concluido;

@@ -1,6 +1,6 @@
 // The analysis ending in failure: the three fatal conditions, floating-point
-// errors, input/output errors; what stays in the report and on standard
-// output, and that the report is never left open.
+// errors, input/output errors; what stays in the report, what the error
+// carries for standard output, and that the report is never left open.
 #include <filesystem>
 #include <functional>
 
@@ -23,7 +23,7 @@ std::size_t DescritoresAbertos()
 
 struct Resultado {
     std::string mensagem;     // ErroAnalise::what(), "" when none
-    std::string saidaPadrao;  // what reached standard output
+    std::string saidaPadrao;  // ErroAnalise::SaidaPadrao(): what is meant for standard output
 };
 
 class FalhasCalculo : public ::testing::Test {
@@ -32,13 +32,12 @@ protected:
     {
         Resultado r;
         const auto antes = DescritoresAbertos();
-        testing::internal::CaptureStdout();
         try {
             RotinasCalculo::Calcula(dados);
         } catch (const ErroAnalise& e) {
             r.mensagem = e.what();
+            r.saidaPadrao = e.SaidaPadrao();
         }
-        r.saidaPadrao = testing::internal::GetCapturedStdout();
         EXPECT_EQ(DescritoresAbertos(), antes) << "relatório deixado aberto";
         EXPECT_FALSE(ArquivoSaida.has_value());
         return r;

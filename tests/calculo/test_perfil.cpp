@@ -57,28 +57,23 @@ TEST(MontaPerfil, SentidoDaBarraEBarraRepetidaNaoMudamOPerfil)
 TEST(MontaPerfil, ModeloVazioDaPerfilVazio)
 {
     ZeraModelo();
-    testing::internal::CaptureStdout();
     EXPECT_NO_THROW(PrimeiraEtapa());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(MontaPerfil, DezMilTermosCabemDezMilEUmSaoFatais)
 {
     FaixaComLeque(100, 69, 19);
-    testing::internal::CaptureStdout();
     EXPECT_NO_THROW(PrimeiraEtapa());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(EnderecoDiagonal[NumEquacoes], 10000);
 
     FaixaComLeque(99, 69, 22);
-    testing::internal::CaptureStdout();
     try {
         PrimeiraEtapa();
         ADD_FAILURE() << "10001 termos aceitos";
     } catch (const ErroAnalise& e) {
         EXPECT_STREQ(e.what(), "memoria insuficiente  10001 10000");
+        EXPECT_EQ(e.SaidaPadrao(), "memoria insuficiente  10001 10000\n");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "memoria insuficiente  10001 10000\n");
 }
 
 } // namespace
