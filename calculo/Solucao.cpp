@@ -1,6 +1,8 @@
 // ResolveSistema: K · u = f for all load cases, by the square-root (Cholesky)
 // method on the profile, K = Uᵀ · U in place.
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "calculo/Analise.h"
 #include "calculo/ErroAnalise.h"
@@ -14,13 +16,22 @@ namespace {
 // Term of row i of column j of the profile (m_j <= i <= j).
 inline Real& U(int i, int j) { return Rigidez[Endereco(i, j)]; }
 
+// A fatal condition met by the factorisation. An arithmetic error raised on
+// the way to it ends the analysis first, as it would have where it arose:
+// then that error is reported, and no line is meant for standard output.
+[[noreturn]] void Fatal(std::string_view linhas, const std::string& texto)
+{
+    VerificaPontoFlutuante("ResolveSistema");
+    CondicaoFatal(linhas, texto);
+}
+
 // Reduces column j above its diagonal and its diagonal, before the root.
 // A zero pivot is fatal ("divisao por zero", the first one after an empty line).
 void ReduzColuna(int j)
 {
     const int mj = PrimeiraLinha(j);
     if (mj >= j) return;
-    if (U(mj, mj) == 0) CondicaoFatal("\ndivisao por zero\n", "divisao por zero");
+    if (U(mj, mj) == 0) Fatal("\ndivisao por zero\n", "divisao por zero");
     U(mj, j) = U(mj, j) / U(mj, mj);
     // i = mj+1 .. j
     for (int i = mj + 1; i <= j; ++i) {
@@ -33,20 +44,23 @@ void ReduzColuna(int j)
         for (int r = m; r <= i - 1; ++r) uij -= U(r, i) * U(r, j);
         U(i, j) = uij;
         if (i < j) {
-            if (U(i, i) == 0) CondicaoFatal("divisao por zero\n", "divisao por zero");
+            if (U(i, i) == 0) Fatal("divisao por zero\n", "divisao por zero");
             U(i, j) = U(i, j) / U(i, i);
         }
     }
 }
 
-// K = Uᵀ · U, column by column: U(1,1) = sqrt(K(1,1)) without a test; then
-// for j = 2..N the column is reduced, its diagonal tested and rooted.
+// K = Uᵀ · U, column by column: U(1,1) = sqrt(K(1,1)) without a test, a
+// negative K(1,1) being an invalid operation that ends the analysis right
+// there; then for j = 2..N the column is reduced, its diagonal tested and
+// rooted.
 void Fatora()
 {
     U(1, 1) = std::sqrt(U(1, 1));
+    VerificaPontoFlutuante("ResolveSistema");
     for (int j = 2; j <= NumEquacoes; ++j) {
         ReduzColuna(j);
-        if (U(j, j) < 0) CondicaoFatal("numero negativo na raiz\n", "numero negativo na raiz");
+        if (U(j, j) < 0) Fatal("numero negativo na raiz\n", "numero negativo na raiz");
         U(j, j) = std::sqrt(U(j, j));
     }
 }
@@ -83,7 +97,9 @@ void SubstituiParaTras()
 // (loads in, displacements out), then writes for each case its displacements
 // and support reactions to ArquivoSaida. Fatal conditions: a zero pivot
 // ("divisao por zero") and a negative diagonal ("numero negativo na raiz").
-// An arithmetic error of the solution is raised before anything is written.
+// An arithmetic error of the solution is raised before anything is written;
+// one that decides how the factorisation goes on (the root of a negative
+// U(1,1), an error before a fatal test) is raised at that point.
 void ResolveSistema()
 {
     if (NumEquacoes >= 1) {
