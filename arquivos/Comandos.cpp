@@ -7,6 +7,7 @@
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
+#include "texto/SaidaPadrao.h"
 
 namespace {
 
@@ -28,6 +29,19 @@ std::string LeRelatorio(const std::string& nome)
     while (!arquivo.FimDeArquivo()) texto += Cp1252ParaUtf8(arquivo.LeLinha()) + "\n";
     arquivo.Fecha();
     return texto;
+}
+
+// The line(s) of a fatal condition go to the process's standard output
+// before the user hears of it; when they cannot be written, that failure
+// is what the user hears.
+std::string MotivoDaFalha(const RotinasCalculo::ErroAnalise& erro)
+{
+    try {
+        if (!erro.SaidaPadrao().empty()) EscreveSaidaPadrao(erro.SaidaPadrao());
+    } catch (const ErroEntradaSaida& falha) {
+        return falha.what();
+    }
+    return erro.what();
 }
 
 } // namespace
@@ -74,6 +88,8 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     try {
         r.NomeRelatorio = RotinasCalculo::Calcula(NomeArquivoAtual);
         if (texto == TextoDoRelatorio::Ler) r.Relatorio = LeRelatorio(r.NomeRelatorio);
+    } catch (const RotinasCalculo::ErroAnalise& e) {
+        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, MotivoDaFalha(e));
     } catch (const std::exception& e) {
         return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, e.what());
     }

@@ -6,6 +6,7 @@
 
 #include "arquivos/Contagem.h"
 #include "calculo/Modelo.h"
+#include "calculo/Perfil.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -161,11 +162,11 @@ void LerCarregamento(Leitura& l)
 }
 
 // The restraint code as the supports table shows it: the remainder of the
-// code by 10^GrausPorNo, padded with "0" to GrausPorNo characters (1 → 01).
+// code by 10^GrausPorNo (ten times the divisor of its first digit), padded
+// with "0" to GrausPorNo characters (1 → 01).
 std::string TextoRestricao(std::int32_t codigo)
 {
-    std::int32_t potencia = 1;
-    for (int k = 1; k <= GrausPorNo; ++k) potencia *= 10;
+    const std::int32_t potencia = 10 * DivisorDoCodigo();
     std::string texto = std::to_string(codigo % potencia);
     while (static_cast<int>(texto.size()) < GrausPorNo) texto.insert(0, "0");
     return texto;

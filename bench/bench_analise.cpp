@@ -10,6 +10,7 @@
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
+#include "calculo/Perfil.h"
 #include "calculo/RotinasCalculo.h"
 
 using namespace RotinasCalculo;
@@ -43,12 +44,11 @@ void Le()
 // product, one division above the diagonal, one square root on it.
 double OperacoesDaFatoracao()
 {
-    const auto primeira = [](int j) { return j - (EnderecoDiagonal[j] - (j > 1 ? EnderecoDiagonal[j - 1] : 0)) + 1; };
     double operacoes = 0;
     for (int j = 1; j <= NumEquacoes; ++j) {
-        const int mj = primeira(j);
+        const int mj = PrimeiraLinha(j);
         for (int i = mj; i <= j; ++i) {
-            const int m = std::max(primeira(i), mj);
+            const int m = std::max(PrimeiraLinha(i), mj);
             operacoes += 2.0 * (i - m) + 1;
         }
     }

@@ -39,6 +39,15 @@ constexpr Real Penalidade = 1.0E60L;
 // ResolveSistema and EsforcosBarras.
 extern std::optional<ArquivoTextoEscrita> ArquivoSaida;
 
+// Readies one analysis of the model as it stands, before MontaPerfil: the
+// floating-point flags that VerificaPontoFlutuante tests are cleared, and so
+// are the rows of EnderecoDiagonal (D[0] = 0 included), VetorCargas and
+// Reacoes that this model's equations and supports use, whatever an earlier
+// analysis or computation left there. Rigidez is cleared by MontaRigidez,
+// over the profile alone. The Calcula command calls it, and so must anyone
+// who runs the steps one by one.
+void PreparaAnalise();
+
 void MontaPerfil();
 void MontaRigidez();
 void RigidezBarras();

@@ -23,6 +23,4 @@ Real RigidezAxial(int e, Real L)
     return (E * A) / L;
 }
 
-int EquacaoDaBarra(int e, int j, int k) { return (Incidencias[e][j] - 1) * GrausPorNo + k; }
-
 } // namespace RotinasCalculo

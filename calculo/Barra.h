@@ -12,7 +12,4 @@ void ComprimentoECossenos(int e, Real& L, Real& c, Real& s);
 // k = (E · A) / L, the product first.
 Real RigidezAxial(int e, Real L);
 
-// Equation of direction k of the node in position j of bar e.
-int EquacaoDaBarra(int e, int j, int k);
-
 } // namespace RotinasCalculo

@@ -1,7 +1,5 @@
 #include "calculo/Calcula.h"
 
-#include <cfenv>
-
 #include "calculo/Analise.h"
 #include "calculo/Verificacao.h"
 
@@ -27,11 +25,12 @@ constexpr Etapa Etapas[] = {
     {"AplicaApoios", AplicaApoios}, {"ResolveSistema", ResolveSistema}, {"EsforcosBarras", EsforcosBarras},
 };
 
-// The six steps on the open report; the floating-point flags are cleared
-// first and tested after each step, on what it stored.
+// The six steps on the open report, on a prepared analysis (the
+// floating-point flags cleared); the flags are tested after each step, on
+// what it stored.
 void ExecutaEtapas()
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    PreparaAnalise();
     for (const Etapa& etapa : Etapas) {
         etapa.executa();
         VerificaPontoFlutuante(etapa.nome);

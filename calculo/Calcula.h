@@ -18,8 +18,9 @@ std::string NomeRelatorio(const std::string& NomeArquivoAtual);
 // AplicaApoios, ResolveSistema and EsforcosBarras, closes the report and
 // returns its name. Every failure throws ErroAnalise with the detail for the
 // user: a refusal of the model (no file touched), a fatal condition of the
-// analysis (its line(s) already on standard output, the report left empty),
-// a floating-point error, or an input/output error with the system's reason.
+// analysis (the report left empty; its line(s) in SaidaPadrao(), which the
+// caller writes to standard output, for nothing here writes there), a
+// floating-point error, or an input/output error with the system's reason.
 // A failure after the report was created leaves in it what had been written
 // and closes it.
 std::string Calcula(const std::string& NomeArquivoAtual);

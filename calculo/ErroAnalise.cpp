@@ -1,40 +1,18 @@
 #include "calculo/ErroAnalise.h"
 
-#include <cerrno>
 #include <cfenv>
-#include <cstring>
-#include <unistd.h>
-
-#include "texto/Erros.h"
-#include "texto/Numeros.h"
+#include <utility>
 
 namespace RotinasCalculo {
 
-namespace {
-
-// Writes all bytes to file descriptor 1; throws ErroEntradaSaida on failure
-// (a closed descriptor, a full device).
-void EscreveSaidaPadrao(std::string_view bytes)
+ErroAnalise::ErroAnalise(const std::string& texto, std::string saidaPadrao)
+    : std::runtime_error(texto), saidaPadrao_(std::move(saidaPadrao))
 {
-    std::size_t feito = 0;
-    while (feito < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + feito, bytes.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int codigo = n < 0 ? errno : EIO;
-            throw ErroEntradaSaida(std::string("Não foi possível escrever na saída padrão: ") +
-                                   strerror_l(codigo, LocaleC()));
-        }
-        feito += static_cast<std::size_t>(n);
-    }
 }
-
-} // namespace
 
 void CondicaoFatal(std::string_view linhas, const std::string& texto)
 {
-    EscreveSaidaPadrao(linhas);
-    throw ErroAnalise(texto);
+    throw ErroAnalise(texto, std::string(linhas));
 }
 
 void VerificaPontoFlutuante(const char* etapa)

@@ -1,22 +1,12 @@
 // Assembly of the system: the stiffness of the bars, the load vectors and the
 // supports imposed by the penalty.
-#include <cmath>
-
 #include "calculo/Analise.h"
 #include "calculo/Barra.h"
+#include "calculo/Perfil.h"
 
 namespace RotinasCalculo {
 
 namespace {
-
-// Address in Rigidez of row i of column j (i <= j, within the profile).
-inline int Endereco(int i, int j) { return EnderecoDiagonal[j] + i - j; }
-
-// 10^(GrausPorNo - 1), the divisor that takes the first restraint digit.
-int DivisorDoCodigo()
-{
-    return static_cast<int>(std::lround(std::exp((GrausPorNo - 1) * std::log(10.0L))));
-}
 
 // Adds the 4 × 4 element matrix of bar e into Rigidez, upper triangle only.
 // Rows and columns: x Ni, y Ni, x Nf, y Nf.
@@ -38,7 +28,7 @@ void SomaBarra(int e)
     int LM[4 + 1];
     int n = 0;
     for (int j = 1; j <= NosPorBarra; ++j)
-        for (int k2 = 1; k2 <= GrausPorNo; ++k2) LM[++n] = EquacaoDaBarra(e, j, k2);
+        for (int direcao = 1; direcao <= GrausPorNo; ++direcao) LM[++n] = Equacao(Incidencias[e][j], direcao);
 
     // i, j = 1..GrausPorBarra; LM[j] >= LM[i]: row LM[i] of column LM[j].
     for (int i = 1; i <= GrausPorBarra; ++i)
@@ -73,7 +63,7 @@ void MontaCargas()
     for (int lc = 1; lc <= NumCasosCarga; ++lc)
         for (int j = 1; j <= NumNosCarregados[lc]; ++j)
             for (int k = 1; k <= GrausPorNo; ++k)
-                VetorCargas[(NoCarregado[j][lc] - 1) * GrausPorNo + k][lc] += CargasNodais[j][k][lc];
+                VetorCargas[Equacao(NoCarregado[j][lc], k)][lc] += CargasNodais[j][k][lc];
 }
 
 // Imposes the supports. In every direction of a support node the prescribed
@@ -84,19 +74,14 @@ void MontaCargas()
 void AplicaApoios()
 {
     for (int i = 1; i <= NumApoios; ++i) {
-        int p = DivisorDoCodigo();
-        int r = CodigoRestricao[i];
-        const int n = NoApoio[i];
         for (int k = 1; k <= GrausPorNo; ++k) {
-            const int q = (n - 1) * GrausPorNo + k;
+            const int q = Equacao(NoApoio[i], k);
             const int d = EnderecoDiagonal[q];
             Rigidez[d] += DeslocPrescritos[i][k];
-            if (r / p != 0) {
+            if (DirecaoRestrita(CodigoRestricao[i], k)) {
                 Rigidez[d] += Penalidade;
                 for (int lc = 1; lc <= NumCasosCarga; ++lc) VetorCargas[q][lc] += Rigidez[d] * DeslocPrescritos[i][k];
-                r -= p;
             }
-            p /= 10;
         }
     }
 }

@@ -2,6 +2,7 @@
 // matrix.
 #include "calculo/Analise.h"
 #include "calculo/ErroAnalise.h"
+#include "calculo/Perfil.h"
 #include "texto/Numeros.h"
 
 namespace RotinasCalculo {
@@ -10,8 +11,9 @@ namespace RotinasCalculo {
 // equation of the lowest-numbered node that shares a bar with q's node.
 // Reads NumEquacoes, NumBarras, NosPorBarra, GrausPorNo, Incidencias; writes
 // EnderecoDiagonal[1..NumEquacoes] as the addresses of the diagonals in
-// Rigidez. A profile beyond MaxTermos is fatal: "memoria insuficiente" with
-// the need and the capacity on standard output, and ErroAnalise.
+// Rigidez. A profile beyond MaxTermos is fatal: ErroAnalise carrying the
+// line "memoria insuficiente" with the need and the capacity for standard
+// output.
 void MontaPerfil()
 {
     // q = 1..NumEquacoes: heights start at 0.
@@ -22,12 +24,12 @@ void MontaPerfil()
         int m = 1;
         for (int j = 2; j <= NosPorBarra; ++j)
             if (Incidencias[e][j] != 0 && Incidencias[e][j] < Incidencias[e][m]) m = j;
-        const int p = (Incidencias[e][m] - 1) * GrausPorNo + 1;
+        const int p = Equacao(Incidencias[e][m], 1);
         // Height of equation q from this bar: q - p + 1.
         for (int j = 1; j <= NosPorBarra; ++j) {
             if (Incidencias[e][j] == 0) continue;
             for (int k = 1; k <= GrausPorNo; ++k) {
-                const int q = (Incidencias[e][j] - 1) * GrausPorNo + k;
+                const int q = Equacao(Incidencias[e][j], k);
                 if (EnderecoDiagonal[q] < q - p + 1) EnderecoDiagonal[q] = q - p + 1;
             }
         }

@@ -7,6 +7,7 @@
 #include "calculo/Analise.h"
 #include "calculo/Barra.h"
 #include "calculo/ErroAnalise.h"
+#include "calculo/Perfil.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
 #include "texto/Numeros.h"
@@ -36,17 +37,10 @@ void EscreveLinha(const std::string& texto)
 // 0 in a free one. The digits are taken as AplicaApoios takes them.
 void ReacaoDoApoio(int s, int lc)
 {
-    int p = 1;
-    for (int k = 2; k <= GrausPorNo; ++k) p *= 10;
-    int r = CodigoRestricao[s];
     for (int k = 1; k <= GrausPorNo; ++k) {
         Reacoes[s][k] = 0;
-        if (r / p != 0) {
-            const int q = (NoApoio[s] - 1) * GrausPorNo + k;
-            Reacoes[s][k] += (DeslocPrescritos[s][k] - VetorCargas[q][lc]) * Penalidade;
-            r -= p;
-        }
-        p /= 10;
+        if (DirecaoRestrita(CodigoRestricao[s], k))
+            Reacoes[s][k] += (DeslocPrescritos[s][k] - VetorCargas[Equacao(NoApoio[s], k)][lc]) * Penalidade;
     }
 }
 
@@ -57,7 +51,7 @@ Real EsforcoNormal(int b, int lc, Real& L)
     int n = 0;
     for (int j = 1; j <= NosPorBarra; ++j)
         for (int k = 1; k <= GrausPorNo; ++k)
-            DeslocBarra[++n] = VetorCargas[(Incidencias[b][j] - 1) * GrausPorNo + k][lc];
+            DeslocBarra[++n] = VetorCargas[Equacao(Incidencias[b][j], k)][lc];
     Real c, s;
     ComprimentoECossenos(b, L, c, s);
     const Real k = RigidezAxial(b, L);
@@ -101,7 +95,7 @@ void EscreveDeslocamentos(int lc)
     std::string linha;
     for (int n = 1; n <= NumNos; ++n) {
         linha.assign(InteiroEm(n, 4));
-        for (int k = 1; k <= GrausPorNo; ++k) linha.append(RealEm(VetorCargas[(n - 1) * GrausPorNo + k][lc], 14, 7));
+        for (int k = 1; k <= GrausPorNo; ++k) linha.append(RealEm(VetorCargas[Equacao(n, k)][lc], 14, 7));
         EscreveLinha(linha);
     }
     EscreveLinha("");

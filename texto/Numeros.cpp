@@ -74,10 +74,11 @@ bool GramaticaReal(std::string_view t)
     return i == t.size();
 }
 
+// Without its leading blanks (20 hex); a tab is no blank.
 std::string_view SemBrancosIniciais(std::string_view t)
 {
     std::size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+    while (i < t.size() && t[i] == ' ') ++i;
     return t.substr(i);
 }
 

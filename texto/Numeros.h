@@ -24,9 +24,9 @@ bool TextoEhInteiro(std::string_view texto, std::int32_t& valor);
 // below it rounds to nearest, down to 0.
 bool TextoEhReal(std::string_view texto, Real& valor);
 
-// The integer of a count box or of a header count: optional blanks, then an
-// integer, nothing after it. Throws ErroConversao with the message
-// "'texto' is not a valid integer value".
+// The integer of a count box or of a header count: optional blanks (20 hex;
+// a tab is not one), then an integer, nothing after it. Throws ErroConversao
+// with the message "'texto' is not a valid integer value".
 std::int32_t ConverteInteiro(std::string_view texto);
 
 // A real in the grammar above. Throws ErroConversao with the message

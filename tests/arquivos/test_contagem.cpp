@@ -106,6 +106,7 @@ TEST_F(Contagem, TextoInvalidoFalhaEDeixaATabelaComoEstava)
         {"abc", "'abc' is not a valid integer value", true},
         {"2.5", nullptr, true},
         {"3 ", nullptr, true},
+        {"\t3", "'\t3' is not a valid integer value", true},
         {"99999999999", nullptr, true},
         {"-3", nullptr, false},
         {"100001", nullptr, false},

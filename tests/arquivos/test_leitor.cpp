@@ -198,6 +198,7 @@ TEST_F(Leitor, LeituraInterrompidaNaEtapaCerta)
     const CasoFalha casos[] = {
         {"branco depois da contagem", 2, "COORDENADAS DOS NÓS =     3 ", 2},
         {"contagem com letras", 2, "COORDENADAS DOS NÓS = tres", 2},
+        {"tabulação antes da contagem", 2, "COORDENADAS DOS NÓS =\t3", 2},
         {"linha vazia no lugar do cabeçalho", 6, "", 3},
         {"nó e X juntos", 4, "    2-0.000123456789012              0", 2},
         {"nó acima da capacidade", 4, "  181              4              0", 2},
@@ -210,6 +211,7 @@ TEST_F(Leitor, LeituraInterrompidaNaEtapaCerta)
         {"apoios demais", 14, "CONDIÇÕES DE CONTORNO =    51", 6},
         {"quatro casos", 17, "CARREGAMENTO =     4", 7},
         {"51 cargas", 18, "----Carregamento ---- = 51", 7},
+        {"tabulação antes da contagem do caso", 18, "Carga =\t1", 7},
         {"contagem além de 32 bits", 2, "COORDENADAS DOS NÓS = 4294967299", 2},
         {"inteiro além de 32 bits", 7, "       1 4294967297       2       1       1", 3},
         {"real além do alcance", 11, "         1              1e5000", 4},

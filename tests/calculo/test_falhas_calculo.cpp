@@ -1,6 +1,6 @@
 // The analysis ending in failure: the three fatal conditions, floating-point
-// errors, input/output errors; what stays in the report and on standard
-// output, and that the report is never left open.
+// errors, input/output errors; what stays in the report, what the error
+// carries for standard output, and that the report is never left open.
 #include <filesystem>
 #include <functional>
 
@@ -23,7 +23,7 @@ std::size_t DescritoresAbertos()
 
 struct Resultado {
     std::string mensagem;     // ErroAnalise::what(), "" when none
-    std::string saidaPadrao;  // what reached standard output
+    std::string saidaPadrao;  // ErroAnalise::SaidaPadrao(): what is meant for standard output
 };
 
 class FalhasCalculo : public ::testing::Test {
@@ -32,13 +32,12 @@ protected:
     {
         Resultado r;
         const auto antes = DescritoresAbertos();
-        testing::internal::CaptureStdout();
         try {
             RotinasCalculo::Calcula(dados);
         } catch (const ErroAnalise& e) {
             r.mensagem = e.what();
+            r.saidaPadrao = e.SaidaPadrao();
         }
-        r.saidaPadrao = testing::internal::GetCapturedStdout();
         EXPECT_EQ(DescritoresAbertos(), antes) << "relatório deixado aberto";
         EXPECT_FALSE(ArquivoSaida.has_value());
         return r;
@@ -103,6 +102,30 @@ TEST_F(FalhasCalculo, ErrosDePontoFlutuanteTerminamAAnaliseSemEscrever)
          "divisão por zero em MontaRigidez"},
         {"raiz de rigidez negativa sem teste", [] { UmaBarra(1, 0, -1).Apoio(1, 1).Apoio(2, 11); },
          "operação inválida (0/0 ou raiz de número negativo) em ResolveSistema"},
+        // The root of U(1,1) ends the analysis before the zero pivot of the
+        // loose bar 3-4 could be met.
+        {"raiz de U(1,1) negativa e parte sem apoio",
+         [] {
+             UmaBarra(1, 0, -1).Apoio(1, 1).Apoio(2, 11).No(3, 5, 0).No(4, 5, 1).Barra(2, 3, 4, 1, 2).Material(2, 1);
+         },
+         "operação inválida (0/0 ou raiz de número negativo) em ResolveSistema"},
+        // ... and before the division by the last pivot, 0, of bar 3-4.
+        {"raiz de U(1,1) negativa e último pivô nulo",
+         [] {
+             UmaBarra(1, 0, -1).Apoio(1, 1).Apoio(2, 11).No(3, 5, 0).No(4, 6, 0).Barra(2, 3, 4, 1, 2).Material(2, 1)
+                 .Apoio(3, 11).Apoio(4, 10).Carga(1, 4, 0, 5);
+         },
+         "operação inválida (0/0 ou raiz de número negativo) em ResolveSistema"},
+        // Two opposite bars at node 1 leave K(1,1) near 2E4913 beside K(1,3) =
+        // -1E4932: U(1,3)² overflows and turns U(3,3) negative; the overflow
+        // comes first and ends the analysis before the test of the root.
+        {"estouro antes do teste da raiz",
+         [] {
+             Trelica().No(1, 0, 0).No(2, 1, 0).No(3, -1, 0).Barra(1, 1, 2, 1, 1).Barra(2, 1, 3, 1, 2)
+                 .Material(1, 1E4932L).Material(2, -1E4932L * (1 - 2E-19L)).Secao(1, 1)
+                 .Apoio(1, 1).Apoio(2, 1).Apoio(3, 1);
+         },
+         "estouro: número real grande demais em ResolveSistema"},
         {"último pivô nulo na substituição", [] { UmaBarra(1, 0).Apoio(1, 11).Apoio(2, 10).Carga(1, 2, 0, 5); },
          "divisão por zero em ResolveSistema"},
     };

@@ -5,21 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "TrelicaTeste.h"
+#include "calculo/Perfil.h"
 
 using namespace RotinasCalculo;
 
 namespace {
 
 // K(i, j) of the assembled profile (i <= j; 0 outside the profile).
-Real K(int i, int j)
-{
-    const int anterior = j > 1 ? EnderecoDiagonal[j - 1] : 0;
-    if (EnderecoDiagonal[j] - (j - i) <= anterior) return 0;
-    return Rigidez[EnderecoDiagonal[j] - (j - i)];
-}
+Real K(int i, int j) { return i < PrimeiraLinha(j) ? 0 : Rigidez[Endereco(i, j)]; }
 
+// The first four steps of an analysis.
 void Monta()
 {
+    PreparaAnalise();
     MontaPerfil();
     MontaRigidez();
     MontaCargas();
@@ -30,6 +28,7 @@ TEST(MontaRigidez, BarraHorizontalSoTemTermosEmXEBarraVerticalSoEmY)
 {
     // k = (E·A)/L = (200 · 3) / 2 = 300.
     Trelica().No(1, 0, 0).No(2, 2, 0).No(3, 2, 2).Barra(1, 1, 2).Barra(2, 2, 3).Material(1, 200).Secao(1, 3);
+    PreparaAnalise();
     MontaPerfil();
     Rigidez[EnderecoDiagonal[NumEquacoes]] = 12345;  // left over by an earlier analysis
     MontaRigidez();
@@ -49,6 +48,7 @@ TEST(MontaRigidez, BarraInclinadaTemOsProdutosNaOrdemDada)
 {
     // Chosen so that k·(c·s), (k·c)·c and 7·(0.3/L) each differ in the last bit.
     Trelica().No(1, 0, 0).No(2, 1, 2).Barra(1, 1, 2).Material(1, 7).Secao(1, 0.3L);
+    PreparaAnalise();
     MontaPerfil();
     MontaRigidez();
     const Real L = std::sqrt(5.0L), c = 1 / L, s = 2 / L, k = (7 * 0.3L) / L;
@@ -107,8 +107,9 @@ TEST(MontaCargas, CadaCasoTemSuasCargasEEntradasNoMesmoNoSomam)
 {
     Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).Barra(1, 1, 2).Barra(2, 2, 3).Material(1, 1).Secao(1, 1)
         .Carga(1, 3, 1, 2).Carga(1, 3, 10, 20).Carga(2, 3, -5, 0).Carga(2, 2, 0, 7).Carga(3, 1, 4, 4);
-    VetorCargas[1][2] = 99;  // left over by an earlier analysis
     Monta();
+    VetorCargas[1][2] = 99;  // left over by the run before
+    MontaCargas();
     const Real esperado[6 + 1][3 + 1] = {
         {}, {0, 0, 0, 4}, {0, 0, 0, 4}, {0, 0, 0, 0}, {0, 0, 7, 0}, {0, 11, -5, 0}, {0, 22, 0, 0},
     };

@@ -17,6 +17,13 @@ std::vector<int> Enderecos()
     return std::vector<int>(EnderecoDiagonal + 1, EnderecoDiagonal + NumEquacoes + 1);
 }
 
+// MontaPerfil as the first step of an analysis of the model as it stands.
+void PrimeiraEtapa()
+{
+    PreparaAnalise();
+    MontaPerfil();
+}
+
 Trelica DuasBarras()
 {
     Trelica t;
@@ -27,51 +34,46 @@ Trelica DuasBarras()
 TEST(MontaPerfil, ExemploDeTresNosDaOsEnderecosDasDiagonais)
 {
     DuasBarras().Barra(1, 1, 2).Barra(2, 2, 3);
-    MontaPerfil();
+    PrimeiraEtapa();
     EXPECT_EQ(Enderecos(), (std::vector<int>{1, 3, 6, 10, 13, 17}));
 
     // A bar from node 1 to node 3 makes the full upper triangle.
     Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 2, 1).Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 1, 3);
-    MontaPerfil();
+    PrimeiraEtapa();
     EXPECT_EQ(Enderecos(), (std::vector<int>{1, 3, 6, 10, 15, 21}));
 }
 
 TEST(MontaPerfil, SentidoDaBarraEBarraRepetidaNaoMudamOPerfil)
 {
     DuasBarras().Barra(1, 2, 1).Barra(2, 3, 2);
-    MontaPerfil();
+    PrimeiraEtapa();
     EXPECT_EQ(Enderecos(), (std::vector<int>{1, 3, 6, 10, 13, 17}));
 
     DuasBarras().Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 2).Barra(4, 1, 2);
-    MontaPerfil();
+    PrimeiraEtapa();
     EXPECT_EQ(Enderecos(), (std::vector<int>{1, 3, 6, 10, 13, 17}));
 }
 
 TEST(MontaPerfil, ModeloVazioDaPerfilVazio)
 {
     ZeraModelo();
-    testing::internal::CaptureStdout();
-    EXPECT_NO_THROW(MontaPerfil());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NO_THROW(PrimeiraEtapa());
 }
 
 TEST(MontaPerfil, DezMilTermosCabemDezMilEUmSaoFatais)
 {
     FaixaComLeque(100, 69, 19);
-    testing::internal::CaptureStdout();
-    EXPECT_NO_THROW(MontaPerfil());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NO_THROW(PrimeiraEtapa());
     EXPECT_EQ(EnderecoDiagonal[NumEquacoes], 10000);
 
     FaixaComLeque(99, 69, 22);
-    testing::internal::CaptureStdout();
     try {
-        MontaPerfil();
+        PrimeiraEtapa();
         ADD_FAILURE() << "10001 termos aceitos";
     } catch (const ErroAnalise& e) {
         EXPECT_STREQ(e.what(), "memoria insuficiente  10001 10000");
+        EXPECT_EQ(e.SaidaPadrao(), "memoria insuficiente  10001 10000\n");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "memoria insuficiente  10001 10000\n");
 }
 
 } // namespace
@@ -81,7 +83,7 @@ namespace {
 TEST(MontaPerfil, TrelicaNoLimiteTemDezMilTermosEQuinhentasBarras)
 {
     TrelicaNoLimite();
-    MontaPerfil();
+    PrimeiraEtapa();
     EXPECT_EQ(NumNos, MaxNos);
     EXPECT_EQ(NumBarras, MaxBarras);
     EXPECT_EQ(EnderecoDiagonal[NumEquacoes], MaxTermos);

@@ -1,4 +1,5 @@
 // ResolveSistema: the displacements of the profile Cholesky solution.
+#include <cfenv>
 #include <cmath>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
+#include "calculo/Perfil.h"
 
 using namespace RotinasCalculo;
 
@@ -15,9 +17,7 @@ namespace {
 Real KCheia(int i, int j)
 {
     if (i > j) std::swap(i, j);
-    const int anterior = j > 1 ? EnderecoDiagonal[j - 1] : 0;
-    const int a = EnderecoDiagonal[j] - (j - i);
-    return a <= anterior ? 0 : Rigidez[a];
+    return i < PrimeiraLinha(j) ? 0 : Rigidez[Endereco(i, j)];
 }
 
 // Runs the steps up to the solution, the report going to a scratch file; the
@@ -29,6 +29,7 @@ protected:
     void Resolve()
     {
         ArquivoSaida.emplace(pasta.Caminho("saida.sai"));
+        PreparaAnalise();
         MontaPerfil();
         MontaRigidez();
         MontaCargas();
@@ -100,6 +101,15 @@ TEST_F(Solucao, RecalquePrescritoEMolaNumaDirecaoLivre)
     Resolve();
     EXPECT_NEAR(u(3), 1, 1e-17L);
     EXPECT_NEAR(u(4), 0, 1e-55L);
+}
+
+TEST_F(Solucao, FlagsLevantadosAntesDaAnaliseNaoAInterrompem)
+{
+    // As reading 1E5000 leaves FE_OVERFLOW raised for the next analysis.
+    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
+    TresBarras();
+    EXPECT_NO_THROW(Resolve());
+    EXPECT_NEAR(u(4) * Penalidade, -27.5L, 1e-12L);
 }
 
 TEST_F(Solucao, ApoioFixoCedeSuaReacaoDivididaPelaPenalidade)

@@ -69,13 +69,21 @@ TEST(TextoEhReal, ArredondaCorretamenteEAbaixoDoAlcanceVaiAZero)
 TEST(ConverteInteiro, AceitaBrancosAntesENadaDepois)
 {
     EXPECT_EQ(ConverteInteiro("    3"), 3);
-    EXPECT_EQ(ConverteInteiro("\t-12"), -12);
+    EXPECT_EQ(ConverteInteiro("  -12"), -12);
     try {
         ConverteInteiro("3 ");
         FAIL() << "um branco depois do número devia falhar";
     } catch (const ErroConversao& e) {
         EXPECT_STREQ(e.what(), "'3 ' is not a valid integer value");
     }
+    // A tab is not a blank, before the number or among the blanks.
+    try {
+        ConverteInteiro("\t-12");
+        FAIL() << "uma tabulação antes do número devia falhar";
+    } catch (const ErroConversao& e) {
+        EXPECT_STREQ(e.what(), "'\t-12' is not a valid integer value");
+    }
+    EXPECT_THROW(ConverteInteiro(" \t 3"), ErroConversao);
     EXPECT_THROW(ConverteInteiro(""), ErroConversao);
     EXPECT_THROW(ConverteInteiro("abc"), ErroConversao);
 }
