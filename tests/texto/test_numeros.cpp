@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,35 @@ TEST(FormatoGeral, DozeAlgarismosEExpoenteDeTresDigitos)
         {1234567.891L, "1234567.891"},
     };
     for (const auto& c : casos) EXPECT_EQ(FormatoGeral(c.valor), c.texto) << static_cast<double>(c.valor);
+}
+
+// The general form names the same decimal as printf's 12 correctly rounded
+// digits ("%.11Le"): read back, both give the same real (two decimals of 12
+// digits are much farther apart than two neighbouring reals).
+TEST(FormatoGeral, MesmoDecimalQueOPrintf)
+{
+    const auto confere = [](Real v) -> ::testing::AssertionResult {
+        const std::string geral = FormatoGeral(v);
+        Real lido = 0, referencia = 0;
+        if (!TextoEhReal(geral, lido) || !TextoEhReal(FormataC("%.11Le", v), referencia) || lido != referencia)
+            return ::testing::AssertionFailure() << FormataC("%.21Le", v) << " -> " << geral;
+        return ::testing::AssertionSuccess();
+    };
+    std::mt19937_64 gerador(20240611);
+    std::uniform_real_distribution<double> expoente(-30.0, 45.0);
+    for (int i = 0; i < 100000; ++i) {
+        const Real v = std::pow(10.0L, static_cast<Real>(expoente(gerador)));
+        ASSERT_TRUE(confere(i % 2 ? -v : v));
+    }
+    // Exact ties at the 12th digit go to the even one: 13 and 14 digits
+    // ending in 5, and halves, quarters... of integers.
+    std::uniform_int_distribution<long long> inteiro(100000000000LL, 999999999999LL);
+    for (int i = 0; i < 20000; ++i) {
+        const long long n = inteiro(gerador);
+        ASSERT_TRUE(confere(static_cast<Real>(n * 10 + 5)));
+        ASSERT_TRUE(confere(static_cast<Real>(n * 100 + 50)));
+        ASSERT_TRUE(confere(std::ldexp(static_cast<Real>(n * 10 + 5), -(i % 40))));
+    }
 }
 
 TEST(CamposDeLarguraFixa, AlinhamADireitaSemCortar)
