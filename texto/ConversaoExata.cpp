@@ -1,19 +1,10 @@
 #include "texto/ConversaoExata.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
 
-constexpr std::array<Inteiro128, 39> Potencias = [] {
-    std::array<Inteiro128, 39> t{};
-    Inteiro128 p = 1;
-    for (auto& x : t) {
-        x = p;
-        p *= 10;
-    }
-    return t;
-}();
+using ConversaoExataDetalhe::Potencias;
 
 // The magnitude as mantissa · 2^expoente (x87 80-bit layout: a 64-bit
 // mantissa with explicit integer bit, then 15 bits of biased exponent).
@@ -79,8 +70,6 @@ char* EscreveAlgarismos(std::uint64_t n, char* fim, int minimo)
     while (fim - c < minimo) *--c = '0';
     return c;
 }
-
-Inteiro128 Potencia10(int n) { return Potencias[static_cast<std::size_t>(n)]; }
 
 int NumeroDeDigitos(Inteiro128 n)
 {

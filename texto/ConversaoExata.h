@@ -6,14 +6,28 @@
 // Every function takes a finite magnitude (no sign, no NaN, no infinity) and
 // says when the value lies beyond what 128 bits can hold exactly; the caller
 // then goes through printf.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "texto/Real.h"
 
 using Inteiro128 = unsigned __int128;
 
+namespace ConversaoExataDetalhe {
+constexpr std::array<Inteiro128, 39> Potencias = [] {
+    std::array<Inteiro128, 39> t{};
+    Inteiro128 p = 1;
+    for (auto& x : t) {
+        x = p;
+        p *= 10;
+    }
+    return t;
+}();
+} // namespace ConversaoExataDetalhe
+
 // 10^n for n = 0..38 (10^38 < 2^128).
-Inteiro128 Potencia10(int n);
+inline Inteiro128 Potencia10(int n) { return ConversaoExataDetalhe::Potencias[static_cast<std::size_t>(n)]; }
 
 // The number of decimal digits of n (1 for 0).
 int NumeroDeDigitos(Inteiro128 n);

@@ -211,13 +211,23 @@ std::string TextoEm(std::string_view texto, int largura)
 
 std::string InteiroEm(long long valor, int largura)
 {
-    char digitos[24];
-    char* const fim = digitos + sizeof digitos;
+    std::string texto;
+    AcrescentaInteiroEm(texto, valor, largura);
+    return texto;
+}
+
+void AcrescentaInteiroEm(std::string& destino, long long valor, int largura)
+{
+    char local[64];
+    char* const fim = local + sizeof local;
     const auto modulo = valor < 0 ? 0 - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
     char* inicio = EscreveAlgarismos(modulo, fim);
     if (valor < 0) *--inicio = '-';
-    const auto n = static_cast<int>(fim - inicio);  // ASCII: one character a byte
-    std::string saida(static_cast<std::size_t>(largura > n ? largura : n), ' ');
-    std::copy(inicio, fim, saida.end() - n);
-    return saida;
+    // ASCII: one character a byte. The blanks go before the digits in
+    // `local` when they fit there.
+    if (largura > static_cast<int>(sizeof local))
+        destino.append(static_cast<std::size_t>(largura - (fim - inicio)), ' ');
+    else
+        while (fim - inicio < largura) *--inicio = ' ';
+    destino.append(inicio, fim);
 }

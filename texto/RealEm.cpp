@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "texto/ConversaoExata.h"
 
@@ -113,9 +114,22 @@ std::string FormaExponencial(Real magnitude, int significativos)
 
 std::string RealEm(Real valor, int largura, int decimais)
 {
+    std::string texto;
+    AcrescentaRealEm(texto, valor, largura, decimais);
+    return texto;
+}
+
+void AcrescentaRealEm(std::string& destino, Real valor, int largura, int decimais)
+{
     const bool negativo = std::signbit(valor);
-    if (std::isnan(valor)) return TextoEm("NAN", largura);
-    if (std::isinf(valor)) return TextoEm(negativo ? "-INF" : "INF", largura);
+    if (std::isnan(valor)) {
+        destino += TextoEm("NAN", largura);
+        return;
+    }
+    if (std::isinf(valor)) {
+        destino += TextoEm(negativo ? "-INF" : "INF", largura);
+        return;
+    }
     if (decimais < 0) decimais = 0;
 
     const Real magnitude = std::fabs(valor);
@@ -123,21 +137,26 @@ std::string RealEm(Real valor, int largura, int decimais)
         // Blank or sign, d, ".", w - 9 digits, "E", sign, four digits: w in all
         // (at least one digit after the point, so never fewer than 10).
         const int significativos = largura - 8 < 2 ? 2 : largura - 8;
-        std::string texto(1, negativo ? '-' : ' ');
-        return texto.append(FormaExponencial(magnitude, significativos));
+        destino += negativo ? '-' : ' ';
+        destino += FormaExponencial(magnitude, significativos);
+        return;
     }
-    // Sign, at most 38 integer digits, the point, the decimals.
-    char local[96];
+    // Blanks up to w, the sign, at most 38 integer digits, the point, the
+    // decimals: the whole field, built backwards.
+    char local[128];
     std::string grande;
     char* fim = local + sizeof local;
-    if (decimais + 42 > static_cast<int>(sizeof local)) {
-        grande.resize(static_cast<std::size_t>(decimais) + 42);
+    const int tamanho = std::max(decimais + 42, largura);
+    if (tamanho > static_cast<int>(sizeof local)) {
+        grande.resize(static_cast<std::size_t>(tamanho));
         fim = grande.data() + grande.size();
     }
     char* inicio = PontoFixo(magnitude, decimais, fim);
     if (negativo) *--inicio = '-';
-    const auto n = static_cast<std::size_t>(fim - inicio);
-    std::string texto(largura > static_cast<int>(n) ? static_cast<std::size_t>(largura) : n, ' ');
-    std::copy(inicio, fim, texto.end() - static_cast<std::ptrdiff_t>(n));
-    return texto;
+    if (fim - inicio < largura) {
+        const auto brancos = static_cast<std::size_t>(largura - (fim - inicio));
+        inicio -= brancos;
+        std::memset(inicio, ' ', brancos);
+    }
+    destino.append(inicio, fim);
 }

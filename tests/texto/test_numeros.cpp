@@ -1,5 +1,6 @@
 // Numbers in text: the data file's grammar, the tables' general form, and
 // independence from the user's locale.
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -163,6 +164,21 @@ TEST(CamposDeLarguraFixa, AlinhamADireitaSemCortar)
     EXPECT_EQ(InteiroEm(-12, 2), "-12");
     EXPECT_EQ(TextoEm("deflexão x", 14), "    deflexão x");  // "ã" counts one
     EXPECT_EQ(TextoEm("abcdef", 3), "abcdef");
+    EXPECT_EQ(InteiroEm(LLONG_MIN, 0), "-9223372036854775808");
+    EXPECT_EQ(InteiroEm(7, 70), std::string(69, ' ') + "7");
+    EXPECT_EQ(RealEm(-1.5L, 140, 2), std::string(135, ' ') + "-1.50");
+    EXPECT_EQ(RealEm(2.0L, 3, 60), "2." + std::string(60, '0'));
+}
+
+// A report line is built field after field at the end of one string.
+TEST(CamposDeLarguraFixa, AcrescentadosAoFimDaLinha)
+{
+    std::string linha = "no";
+    AcrescentaInteiroEm(linha, 12, 4);
+    AcrescentaRealEm(linha, -0.5L, 8, 3);
+    AcrescentaInteiroEm(linha, 5, 66);
+    AcrescentaRealEm(linha, 3.0L, 200, 1);
+    EXPECT_EQ(linha, "no  12  -0.500" + std::string(65, ' ') + "5" + std::string(197, ' ') + "3.0");
 }
 
 // The window's toolkit sets the C library's locale from the user's settings;
