@@ -68,6 +68,11 @@ inline Inteiro128 DivideArredonda(Inteiro128 n, Inteiro128 d)
     return 2 * resto > d || (2 * resto == d && (q & 1)) ? q + 1 : q;
 }
 
+// "00", "01", ... "99": the digits two at a time.
+inline constexpr char Pares[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
 } // namespace ConversaoExataDetalhe
 
 // 10^n for n = 0..38 (10^38 < 2^128).
@@ -145,9 +150,7 @@ inline bool EscalaEArredonda(Real magnitude, int p, Inteiro128& q)
 // start. Two digits at a time.
 inline char* EscreveAlgarismos(std::uint64_t n, char* fim, int minimo = 1)
 {
-    static constexpr char Pares[] =
-        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    using ConversaoExataDetalhe::Pares;
     char* c = fim;
     while (n >= 100) {
         const auto par = static_cast<std::size_t>(n % 100) * 2;
@@ -163,4 +166,16 @@ inline char* EscreveAlgarismos(std::uint64_t n, char* fim, int minimo = 1)
     }
     while (fim - c < minimo) *--c = '0';
     return c;
+}
+
+// The n blanks before `inicio`, which has room for max(n, 16) bytes before
+// it; returns where they start. Mostly one store of 16 blanks.
+inline char* EscreveBrancos(char* inicio, std::size_t n)
+{
+    if (n <= 16) {
+        std::memcpy(inicio - 16, "                ", 16);
+    } else {
+        std::memset(inicio - n, ' ', n);
+    }
+    return inicio - n;
 }

@@ -221,13 +221,14 @@ void AcrescentaInteiroEm(std::string& destino, long long valor, int largura)
     char local[64];
     char* const fim = local + sizeof local;
     const auto modulo = valor < 0 ? 0 - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
-    char* inicio = EscreveAlgarismos(modulo, fim);
+    char* inicio = EscreveAlgarismos(modulo, fim);  // at most 20 digits
     if (valor < 0) *--inicio = '-';
     // ASCII: one character a byte. The blanks go before the digits in
     // `local` when they fit there.
+    const auto n = static_cast<int>(fim - inicio);
     if (largura > static_cast<int>(sizeof local))
-        destino.append(static_cast<std::size_t>(largura - (fim - inicio)), ' ');
-    else
-        while (fim - inicio < largura) *--inicio = ' ';
+        destino.append(static_cast<std::size_t>(largura - n), ' ');
+    else if (largura > n)
+        inicio = EscreveBrancos(inicio, static_cast<std::size_t>(largura - n));
     destino.append(inicio, fim);
 }

@@ -142,21 +142,18 @@ void AcrescentaRealEm(std::string& destino, Real valor, int largura, int decimai
         return;
     }
     // Blanks up to w, the sign, at most 38 integer digits, the point, the
-    // decimals: the whole field, built backwards.
-    char local[128];
+    // decimals: the whole field, built backwards (with 16 bytes to spare
+    // before it for the blanks).
+    char local[128 + 16];
     std::string grande;
     char* fim = local + sizeof local;
     const int tamanho = std::max(decimais + 42, largura);
-    if (tamanho > static_cast<int>(sizeof local)) {
+    if (tamanho > 128) {
         grande.resize(static_cast<std::size_t>(tamanho));
         fim = grande.data() + grande.size();
     }
     char* inicio = PontoFixo(magnitude, decimais, fim);
     if (negativo) *--inicio = '-';
-    if (fim - inicio < largura) {
-        const auto brancos = static_cast<std::size_t>(largura - (fim - inicio));
-        inicio -= brancos;
-        std::memset(inicio, ' ', brancos);
-    }
+    if (fim - inicio < largura) inicio = EscreveBrancos(inicio, static_cast<std::size_t>(largura - (fim - inicio)));
     destino.append(inicio, fim);
 }
