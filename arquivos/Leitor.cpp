@@ -167,9 +167,9 @@ void LerCarregamento(Leitura& l)
 std::string TextoRestricao(std::int32_t codigo)
 {
     const std::int32_t potencia = 10 * DivisorDoCodigo();
-    std::string texto = std::to_string(codigo % potencia);
-    while (static_cast<int>(texto.size()) < GrausPorNo) texto.insert(0, "0");
-    return texto;
+    const std::string texto = std::to_string(codigo % potencia);
+    const int falta = GrausPorNo - static_cast<int>(texto.size());
+    return falta > 0 ? std::string(static_cast<std::size_t>(falta), '0') + texto : texto;
 }
 
 // Sets the row count, then the spinner and the count box (whose handler may

@@ -1,4 +1,5 @@
 #include "calculo/Analise.h"
+#include "calculo/Resultados.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -12,6 +13,7 @@ Real VetorCargas[MaxEquacoes + 1][ColunasCargas + 1];
 Real Reacoes[MaxApoios + 1][3 + 1];
 Real DeslocBarra[12 + 1];
 std::optional<ArquivoTextoEscrita> ArquivoSaida;
+ResultadosAnalise Resultados;
 
 void PreparaAnalise()
 {
@@ -22,6 +24,11 @@ void PreparaAnalise()
     std::fill_n(&VetorCargas[0][0], (equacoes + 1) * (ColunasCargas + 1), Real(0));
     std::fill_n(&Reacoes[0][0], (apoios + 1) * (3 + 1), Real(0));
     std::fill(std::begin(DeslocBarra), std::end(DeslocBarra), Real(0));
+    Resultados.Completos = false;
+    Resultados.NumCasos = std::clamp(NumCasosCarga, 0, MaxCasosCarga);
+    Resultados.NumNos = std::clamp(NumNos, 0, MaxNos);
+    Resultados.NumApoios = apoios;
+    Resultados.NumBarras = std::clamp(NumBarras, 0, MaxBarras);
     // Last, so that nothing above can raise a flag the steps would be blamed for.
     std::feclearexcept(FE_ALL_EXCEPT);
 }

@@ -1,6 +1,7 @@
 #include "calculo/Calcula.h"
 
 #include "calculo/Analise.h"
+#include "calculo/Resultados.h"
 #include "calculo/Verificacao.h"
 
 namespace RotinasCalculo {
@@ -52,6 +53,7 @@ void FechaAposFalha()
 
 std::string Calcula(const std::string& NomeArquivoAtual)
 {
+    Resultados.Completos = false;
     if (NomeArquivoAtual.empty()) throw ErroAnalise("Nenhum arquivo de dados aberto");
     const std::string relatorio = NomeRelatorio(NomeArquivoAtual);
     if (relatorio == NomeArquivoAtual)
@@ -63,6 +65,7 @@ std::string Calcula(const std::string& NomeArquivoAtual)
         ExecutaEtapas();
         ArquivoSaida->Fecha();
         ArquivoSaida.reset();
+        Resultados.Completos = true;
     } catch (const ErroAnalise&) {
         FechaAposFalha();
         throw;

@@ -22,7 +22,8 @@ std::string NomeRelatorio(const std::string& NomeArquivoAtual);
 // caller writes to standard output, for nothing here writes there), a
 // floating-point error, or an input/output error with the system's reason.
 // A failure after the report was created leaves in it what had been written
-// and closes it.
+// and closes it. Resultados holds the whole analysis once Calcula returns,
+// and is marked incomplete by any failure.
 std::string Calcula(const std::string& NomeArquivoAtual);
 
 } // namespace RotinasCalculo

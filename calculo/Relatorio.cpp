@@ -2,12 +2,11 @@
 // every line; every write is verified by the file.
 #include "calculo/Relatorio.h"
 
-#include <algorithm>
-
 #include "calculo/Analise.h"
 #include "calculo/Barra.h"
 #include "calculo/ErroAnalise.h"
 #include "calculo/Perfil.h"
+#include "calculo/Resultados.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
 #include "texto/Numeros.h"
@@ -70,9 +69,9 @@ void EscreveBarras(int lc)
                  TextoEm("Esforço", 14) + ";" + TextoEm("Comprimento", 14) + ";" + TextoEm("Área", 14));
     std::string linha;
     for (int b = 1; b <= NumBarras; ++b) {
-        Real L;
-        const Real N = EsforcoNormal(b, lc, L);
-        const Real A = PropSecoes[SecaoDaBarra[b]][1];
+        Real& L = Resultados.Comprimentos[b];
+        const Real N = Resultados.Esforcos[lc][b] = EsforcoNormal(b, lc, L);
+        const Real A = Resultados.Areas[b] = PropSecoes[SecaoDaBarra[b]][1];
         // An overflow of the force ends the analysis before its line.
         VerificaPontoFlutuante("EsforcosBarras");
         // Built in place, field after field: the bulk of the report.
@@ -101,7 +100,10 @@ void EscreveDeslocamentos(int lc)
     std::string linha;
     for (int n = 1; n <= NumNos; ++n) {
         linha.assign(InteiroEm(n, 4));
-        for (int k = 1; k <= GrausPorNo; ++k) linha.append(RealEm(VetorCargas[Equacao(n, k)][lc], 14, 7));
+        for (int k = 1; k <= GrausPorNo; ++k) {
+            const Real u = Resultados.Deslocamentos[lc][n][k] = VetorCargas[Equacao(n, k)][lc];
+            linha.append(RealEm(u, 14, 7));
+        }
         EscreveLinha(linha);
     }
     EscreveLinha("");
@@ -116,7 +118,7 @@ void EscreveReacoes(int lc)
         // An overflow of a reaction ends the analysis before its line.
         VerificaPontoFlutuante("ResolveSistema");
         std::string linha = InteiroEm(NoApoio[s], 4);
-        for (int k = 1; k <= GrausPorNo; ++k) linha += RealEm(Reacoes[s][k], 12, 5);
+        for (int k = 1; k <= GrausPorNo; ++k) linha += RealEm(Resultados.Reacoes[lc][s][k] = Reacoes[s][k], 12, 5);
         EscreveLinha(linha);
     }
 }

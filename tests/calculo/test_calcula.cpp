@@ -1,7 +1,9 @@
 // Calcula: the report's name, the whole report, and every way the analysis
 // is refused or fails.
 #include <filesystem>
+#include <cctype>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include "TrelicaTeste.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
+#include "calculo/Resultados.h"
+#include "texto/Numeros.h"
 
 using namespace RotinasCalculo;
 
@@ -150,6 +154,96 @@ TEST_F(Calculo, ModeloVazioDaRelatorioVazio)
     EXPECT_EQ(Calcula(dados), relatorio);
     EXPECT_TRUE(ArquivoExiste(relatorio));
     EXPECT_EQ(LeBytes(relatorio), "");
+}
+
+} // namespace
+
+namespace {
+
+// The report's lines, without their CR LF.
+std::vector<std::string> Linhas(const std::string& bytes)
+{
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = bytes.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
+        linhas.push_back(bytes.substr(inicio, fim - inicio));
+    return linhas;
+}
+
+// The report written again from Resultados alone, field by field.
+std::vector<std::string> LinhasDosResultados()
+{
+    std::vector<std::string> linhas;
+    const ResultadosAnalise& r = Resultados;
+    for (int lc = 1; lc <= r.NumCasos; ++lc) {
+        for (int n = 1; n <= r.NumNos; ++n)
+            linhas.push_back(InteiroEm(n, 4) + RealEm(r.Deslocamentos[lc][n][1], 14, 7) +
+                             RealEm(r.Deslocamentos[lc][n][2], 14, 7));
+        for (int s = 1; s <= r.NumApoios; ++s)
+            linhas.push_back(InteiroEm(NoApoio[s], 4) + RealEm(r.Reacoes[lc][s][1], 12, 5) +
+                             RealEm(r.Reacoes[lc][s][2], 12, 5));
+    }
+    for (int lc = 1; lc <= r.NumCasos; ++lc)
+        for (int b = 1; b <= r.NumBarras; ++b)
+            linhas.push_back(InteiroEm(b, 6) + ";" + InteiroEm(Incidencias[b][1], 4) + ";" +
+                             InteiroEm(Incidencias[b][2], 4) + ";" + RealEm(r.Esforcos[lc][b], 14, 5) + ";" +
+                             RealEm(r.Comprimentos[b], 14, 5) + ";" + RealEm(r.Areas[b], 14, 7));
+    return linhas;
+}
+
+// The report's lines of numbers: those that start with a digit's field.
+std::vector<std::string> LinhasDeNumeros(const std::string& bytes)
+{
+    std::vector<std::string> numeros;
+    for (const std::string& l : Linhas(bytes))
+        if (!l.empty() && l.find_first_not_of(' ') != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(l[l.find_first_not_of(' ')])))
+            numeros.push_back(l);
+    return numeros;
+}
+
+TEST_F(Calculo, ResultadosGuardamOQueORelatorioImprime)
+{
+    TresBarras();
+    Calcula(dados);
+    ASSERT_TRUE(Resultados.Completos);
+    EXPECT_EQ(Resultados.Deslocamentos[1][3][1], 0.14L);
+    EXPECT_NEAR(static_cast<double>(Resultados.Deslocamentos[1][3][2]), -0.0825, 1e-15);
+    EXPECT_NEAR(static_cast<double>(Resultados.Reacoes[1][2][2]), 27.5, 1e-9);
+    EXPECT_EQ(Resultados.Reacoes[1][2][1], 0);  // a free direction
+    EXPECT_NEAR(static_cast<double>(Resultados.Esforcos[1][2]), -27.5, 1e-12);
+    EXPECT_EQ(Resultados.Comprimentos[3], 5);
+    EXPECT_EQ(LinhasDosResultados(), LinhasDeNumeros(LeBytes(relatorio)));
+
+    // Three load cases, 500 bars: every field again.
+    ZeraModelo();
+    std::filesystem::copy_file(Exemplo("limite.dat"), pasta.Caminho("limite.dat"));
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado(configuracao);
+    std::int32_t NumErro = 0;
+    Abrir(estado, pasta.Caminho("limite.dat"), NumErro, nullptr);
+    ASSERT_EQ(NumErro, 0);
+    const std::string saida = Calcula(pasta.Caminho("limite.dat"));
+    ASSERT_TRUE(Resultados.Completos);
+    EXPECT_EQ(Resultados.NumCasos, 3);
+    EXPECT_EQ(LinhasDosResultados(), LinhasDeNumeros(LeBytes(saida)));
+}
+
+TEST_F(Calculo, AnaliseQueFalhaOuERecusadaDeixaResultadosIncompletos)
+{
+    TresBarras();
+    Calcula(dados);
+    ASSERT_TRUE(Resultados.Completos);
+    Incidencias[2][2] = 9;  // refused before the analysis
+    EXPECT_NE(Falha(), "");
+    EXPECT_FALSE(Resultados.Completos);
+
+    TresBarras();
+    Calcula(dados);
+    ASSERT_TRUE(Resultados.Completos);
+    PropElasticas[1][1] = 0;  // a zero pivot: a fatal condition
+    EXPECT_EQ(Falha(), "divisao por zero");
+    EXPECT_FALSE(Resultados.Completos);
 }
 
 } // namespace
