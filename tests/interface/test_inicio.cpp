@@ -4,7 +4,6 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
