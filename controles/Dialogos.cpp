@@ -14,16 +14,17 @@ void MostraMensagem(QWidget* pai, const QString& texto, QMessageBox::Icon icone)
 }
 } // namespace
 
-std::optional<QString> DialogosQt::EscolheArquivoParaAbrir(QWidget* pai)
+std::optional<QString> DialogosQt::EscolheArquivoParaAbrir(QWidget* pai, const QString& pasta)
 {
-    const QString nome = QFileDialog::getOpenFileName(pai, QString(), QString(), FiltroDados);
+    const QString nome = QFileDialog::getOpenFileName(pai, QString(), pasta, FiltroDados);
     if (nome.isEmpty()) return std::nullopt;
     return nome;
 }
 
-std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto)
+std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
+                                                             const QString& pasta)
 {
-    QFileDialog dialogo(pai, QStringLiteral("Digite um nome para o novo arquivo"), QString(), FiltroDados);
+    QFileDialog dialogo(pai, QStringLiteral("Digite um nome para o novo arquivo"), pasta, FiltroDados);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(QStringLiteral("dat"));

@@ -12,9 +12,12 @@ class QWidget;
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
-    // The chosen full path, or nothing when the user cancels.
-    virtual std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) = 0;
-    virtual std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto) = 0;
+    // The chosen full path, or nothing when the user cancels. The dialog
+    // starts in `pasta` (the current folder when empty); a whole path
+    // proposed for saving takes it to that path's folder instead.
+    virtual std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai, const QString& pasta) = 0;
+    virtual std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
+                                                            const QString& pasta) = 0;
     // A plain message box captioned with the application title, no icon.
     virtual void Mensagem(QWidget* pai, const QString& texto) = 0;
     // The general error box: caption the application title, error icon.
@@ -28,8 +31,9 @@ public:
 // The real dialogs of the platform.
 class DialogosQt : public Dialogos {
 public:
-    std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) override;
-    std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto) override;
+    std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai, const QString& pasta) override;
+    std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
+                                                    const QString& pasta) override;
     void Mensagem(QWidget* pai, const QString& texto) override;
     void Erro(QWidget* pai, const QString& texto) override;
     std::optional<QColor> EscolheCor(QWidget* pai, const QColor& inicial) override;

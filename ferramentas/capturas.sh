@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
 . ferramentas/pacotes.sh
-instala_pacotes g++ cmake make pkg-config qt6-base-dev fonts-liberation xvfb xauth
+instala_pacotes g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUOVARA_TESTES=OFF
 cmake --build build/release -j"$(nproc)" --target captura_tela
 # The report and desenho.wmf are written beside the copy, not into exemplos/.
@@ -17,6 +17,8 @@ trap 'rm -rf "$pasta"' EXIT
 cp exemplos/tres-barras.dat "$pasta/"
 mkdir -p docs
 cd "$pasta"
-xvfb-run -a -s '-screen 0 1600x900x24' "$raiz/build/release/ferramentas/captura/captura_tela" tres-barras.dat \
+# Its recent files go to settings of its own, not the user's.
+XDG_CONFIG_HOME="$pasta" xvfb-run -a -s '-screen 0 1600x900x24' \
+  "$raiz/build/release/ferramentas/captura/captura_tela" tres-barras.dat \
   5:"$raiz/docs/tela-desenho.png" 2:"$raiz/docs/tela-barras.png"
 echo "docs/tela-desenho.png e docs/tela-barras.png gravadas"

@@ -95,6 +95,9 @@ void TDadosEstruturaGeral::CriaMenu()
     QMenu* arquivo = menuBar()->addMenu("Arquivo");
     Abrir2 = item(arquivo, "Abrir2", "Abrir", &TDadosEstruturaGeral::Abrir2Click);
     Salvar1 = item(arquivo, "Salvar1", "Salvar", &TDadosEstruturaGeral::Salvar1Click);
+    Recentes1 = arquivo->addMenu("Recentes");
+    Recentes1->setObjectName("Recentes1");
+    connect(Recentes1, &QMenu::aboutToShow, this, &TDadosEstruturaGeral::PreencheRecentes);
     Sair1 = item(arquivo, "Sair1", "Sair", &TDadosEstruturaGeral::Sair1Click);
     QMenu* ferramentas = menuBar()->addMenu("Ferramentas");
     analisadados1 = item(ferramentas, "analisadados1", "analisa dados", &TDadosEstruturaGeral::analisadados1Click);

@@ -12,6 +12,7 @@
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
 #include "desenho/ConfiguracaoDesenho.h"
+#include "interface/ArquivosRecentes.h"
 
 class AreaDesenho;
 class Dialogos;
@@ -20,6 +21,7 @@ class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
@@ -49,6 +51,11 @@ public:
     void SpeedButton6Click();
     void UpDown7Click();
 
+    // Abrir's work on a file chosen elsewhere than in its dialog (the
+    // command line, the menu "Recentes"): caption, tables, drawing, report
+    // and messages as if the file had been chosen in the dialog.
+    void AbreArquivo(const QString& nome);
+
 private:
     void FormCreate();
     void CriaMenu();
@@ -65,6 +72,9 @@ private:
     void CriaContagem(QWidget* pagina, Tabela t, int x, int y, int larguraSpinner = 16);
     void LigaEstado();
     void SincronizaContagem(Tabela t);
+    // The menu "Arquivo ▸ Recentes", filled each time it opens.
+    void PreencheRecentes();
+    void AbreRecente(const QString& nome);
 
     void DefineNomeArquivoAtual(const QString& nome);
     // The keyword messages of a read, each in a message box.
@@ -84,10 +94,12 @@ private:
     EstadoEntrada estado_;
     QString NomeArquivoAtual_;
     QString NomePropostoSalvar_ = QStringLiteral("teste");
+    ArquivosRecentes recentes_;
     QDialog* AboutBox_ = nullptr;
     QDialog* Config_ = nullptr;
 
     QAction *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
+    QMenu* Recentes1 = nullptr;
     std::array<QToolButton*, 6> SpeedButtons_{};
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 6> TabSheets_{};

@@ -3,6 +3,7 @@
 // caption they keep.
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -63,24 +64,34 @@ void TDadosEstruturaGeral::MostraResultado(const ResultadoComando& resultado)
 // the model then mixes it with the previous file.
 void TDadosEstruturaGeral::Abrir2Click()
 {
-    const auto nome = dialogos_.EscolheArquivoParaAbrir(this);
-    if (!nome) return;
-    DefineNomeArquivoAtual(*nome);
+    const auto nome = dialogos_.EscolheArquivoParaAbrir(this, recentes_.UltimaPasta());
+    if (nome) AbreArquivo(*nome);
+}
+
+// A file that could be opened goes to the top of the recent files.
+void TDadosEstruturaGeral::AbreArquivo(const QString& nome)
+{
+    DefineNomeArquivoAtual(nome);
     const ResultadoComando resultado =
-        ExecutaAbrir(estado_, NomeNoSistema(*nome), AvisoEmMensagem(), [this] { DesenhaSeHouverArquivo(); });
+        ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(), [this] { DesenhaSeHouverArquivo(); });
+    if (resultado.desfecho != Desfecho::NaoAbriu) recentes_.Lembra(nome);
     MostraResultado(resultado);
     if (resultado.Concluido()) Calcula1Click();
 }
 
 // Save: the chosen file becomes the current one and the caption names it,
-// whether the save succeeds or not; a failure tells what failed.
+// whether the save succeeds or not; a failure tells what failed. The file,
+// when there is one (its read-back may have failed), goes to the top of the
+// recent files.
 void TDadosEstruturaGeral::Salvar1Click()
 {
-    const auto nome = dialogos_.EscolheArquivoParaSalvar(this, NomePropostoSalvar_);
+    const auto nome = dialogos_.EscolheArquivoParaSalvar(this, NomePropostoSalvar_, recentes_.UltimaPasta());
     if (!nome) return;
     NomePropostoSalvar_ = *nome;
     DefineNomeArquivoAtual(*nome);
-    MostraResultado(ExecutaSalvar(estado_, NomeNoSistema(*nome), AvisoEmMensagem()));
+    const ResultadoComando resultado = ExecutaSalvar(estado_, NomeNoSistema(*nome), AvisoEmMensagem());
+    if (QFileInfo(*nome).isFile()) recentes_.Lembra(*nome);
+    MostraResultado(resultado);
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }

@@ -106,18 +106,18 @@ QIcon IconeConfiguracao()
     });
 }
 
-QIcon IconePrograma()
+QIcon IconePrograma() { return Desenha(DesenhaIconePrograma); }
+
+void DesenhaIconePrograma(QPainter& p)
 {
-    return Desenha([](QPainter& p) {
-        p.setBrush(Qt::white);
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
-        p.setPen(QPen(Verde, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({{4, 23}, {28, 23}, {22, 11}, {10, 11}, {4, 23}}));
-        p.drawPolyline(QPolygonF({{10, 11}, {16, 23}, {22, 11}}));
-        p.setBrush(Verde);
-        for (QPointF no : {QPointF(4, 23), QPointF(16, 23), QPointF(28, 23), QPointF(10, 11), QPointF(22, 11)})
-            p.drawEllipse(no, 1.8, 1.8);
-    });
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
+    p.setPen(QPen(Verde, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{4, 23}, {28, 23}, {22, 11}, {10, 11}, {4, 23}}));
+    p.drawPolyline(QPolygonF({{10, 11}, {16, 23}, {22, 11}}));
+    p.setBrush(Verde);
+    for (QPointF no : {QPointF(4, 23), QPointF(16, 23), QPointF(28, 23), QPointF(10, 11), QPointF(22, 11)})
+        p.drawEllipse(no, 1.8, 1.8);
 }

@@ -11,3 +11,8 @@ QIcon IconeDesenhar();
 QIcon IconeConfiguracao();
 // A small teal truss: the program's icon.
 QIcon IconePrograma();
+
+class QPainter;
+// The program's icon drawn on a 32 × 32 grid: the windows and the icons
+// installed for the desktop are all drawn by this one function.
+void DesenhaIconePrograma(QPainter& p);

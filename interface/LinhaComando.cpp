@@ -17,6 +17,7 @@ const char* const Uso =
     "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
     "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
     "                                        desenho.wmf, na pasta atual\n"
+    "  quovara-calc --version                mostra a versão do programa\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
     "Códigos de saída:\n"
@@ -99,6 +100,10 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
 {
     if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
         saida << Uso;
+        return Concluido;
+    }
+    if (argumentos.size() == 1 && argumentos[0] == "--version") {
+        saida << "quovara-calc " << QUOVARA_VERSAO << "\n";
         return Concluido;
     }
     if (argumentos.empty()) return ArgumentosErrados(erros, "falta o arquivo de dados.");

@@ -1,13 +1,19 @@
 #include "interface/Programa.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
 
+#include "interface/FechaAposPintar.h"
 #include "interface/Fontes.h"
 #include "interface/Icones.h"
 
 void PreparaAplicacao()
 {
     QApplication::setApplicationName(TituloAplicacao);
+    QApplication::setOrganizationName(TituloAplicacao);
+    QApplication::setDesktopFileName(QStringLiteral("quovara"));
     QApplication::setWindowIcon(IconePrograma());
     InstalaFontesSubstitutas();
 }
@@ -18,4 +24,18 @@ JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos)
       Config(Configuracao, dialogos, &DadosEstruturaGeral)
 {
     DadosEstruturaGeral.DefineJanelasAuxiliares(&AboutBox, &Config);
+}
+
+void IniciaJanelas(JanelasDoPrograma& janelas, const ArgumentosJanela& argumentos)
+{
+    TDadosEstruturaGeral& janela = janelas.DadosEstruturaGeral;
+    janela.show();
+    QTimer::singleShot(0, &janela, [&janela, argumentos] {
+        if (argumentos.Arquivo) {
+            // The whole path, as the open dialog gives it.
+            const QString nome = QFile::decodeName(QByteArray::fromStdString(*argumentos.Arquivo));
+            janela.AbreArquivo(QDir::cleanPath(QDir::current().absoluteFilePath(nome)));
+        }
+        if (argumentos.SaiAposPintar) FechaAposPrimeiraPintura(janela);
+    });
 }

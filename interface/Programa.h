@@ -3,6 +3,7 @@
 // of drawing settings of the run: the main window first, then the About box
 // and the drawing settings dialog, both owned by the main window's commands.
 #include "controles/Dialogos.h"
+#include "interface/ArgumentosJanela.h"
 #include "desenho/ConfiguracaoDesenho.h"
 #include "desenho/configura.h"
 #include "interface/About.h"
@@ -21,3 +22,8 @@ struct JanelasDoPrograma {
     TAboutBox AboutBox;
     TConfig Config;
 };
+
+// Shows the main window; once the event loop runs, a data file named on the
+// command line is opened as the Abrir command opens the file chosen in its
+// dialog, and the measuring option closes the window after the next paint.
+void IniciaJanelas(JanelasDoPrograma& janelas, const ArgumentosJanela& argumentos);

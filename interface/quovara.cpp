@@ -1,5 +1,10 @@
-// Quovara: the window program. It reads no command line and ends with exit
-// code 0 when the main window closes.
+// Quovara: the window program. `quovara [ARQUIVO.dat]` opens the data file
+// once the window is up; wrong arguments are told on standard error and the
+// window starts empty. It ends with exit code 0 when the main window closes.
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 
 #include "interface/Programa.h"
@@ -8,11 +13,13 @@
 int main(int argc, char** argv)
 {
     ReservaDescritoresPadrao();
-    QApplication aplicacao(argc, argv);
+    QApplication aplicacao(argc, argv);  // takes the toolkit's own options out of argv
+    const ArgumentosJanela argumentos = LeArgumentosJanela(std::vector<std::string>(argv + 1, argv + argc));
+    if (!argumentos.Erro.empty()) std::cerr << argumentos.Erro;
     PreparaAplicacao();
     DialogosQt dialogos;
     JanelasDoPrograma janelas(dialogos);
-    janelas.DadosEstruturaGeral.show();
+    IniciaJanelas(janelas, argumentos);
     aplicacao.exec();
     return 0;
 }

@@ -23,7 +23,7 @@ namespace {
 class DialogosRoteirizados : public DialogosQt {
 public:
     explicit DialogosRoteirizados(QString arquivo) : arquivo_(std::move(arquivo)) {}
-    std::optional<QString> EscolheArquivoParaAbrir(QWidget*) override { return arquivo_; }
+    std::optional<QString> EscolheArquivoParaAbrir(QWidget*, const QString&) override { return arquivo_; }
     void Mensagem(QWidget*, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
     void Erro(QWidget*, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
     std::optional<QColor> EscolheCor(QWidget*, const QColor&) override { return std::nullopt; }

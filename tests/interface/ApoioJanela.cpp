@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -13,16 +16,19 @@
 #include "interface/GradeEntrada.h"
 #include "controles/UpDown.h"
 
-std::optional<QString> DialogosDeTeste::EscolheArquivoParaAbrir(QWidget*)
+std::optional<QString> DialogosDeTeste::EscolheArquivoParaAbrir(QWidget*, const QString& pasta)
 {
+    pastasIniciais << pasta;
     if (aAbrir.empty()) return std::nullopt;
     auto r = aAbrir.front();
     aAbrir.pop_front();
     return r;
 }
 
-std::optional<QString> DialogosDeTeste::EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto)
+std::optional<QString> DialogosDeTeste::EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto,
+                                                                  const QString& pasta)
 {
+    pastasIniciais << pasta;
     nomesPropostos << nomeProposto;
     if (aSalvar.empty()) return std::nullopt;
     auto r = aSalvar.front();
@@ -104,6 +110,27 @@ QString Programa::Celula(const char* grade, int linha, int coluna)
 
 int Programa::Linhas(const char* grade) { return Filho<GradeEntrada>(grade)->model()->rowCount(); }
 
+QStringList Programa::Recentes()
+{
+    auto* menu = Filho<QMenu>("Recentes1");
+    menu->popup(janela.mapToGlobal(QPoint(0, 0)));
+    QStringList caminhos;
+    for (QAction* item : menu->actions())
+        if (item->isEnabled()) caminhos << item->data().toString();
+    menu->hide();
+    return caminhos;
+}
+
+void Programa::EscolheRecente(int posicao)
+{
+    auto* menu = Filho<QMenu>("Recentes1");
+    menu->popup(janela.mapToGlobal(QPoint(0, 0)));
+    QAction* item = menu->actions().value(posicao - 1);
+    menu->hide();
+    ASSERT_NE(item, nullptr) << posicao;
+    item->trigger();
+}
+
 QString Programa::AbaAtual() { return Filho<QTabWidget>("PageControl1")->currentWidget()->objectName(); }
 
 QString Programa::Resultados() { return Filho<QPlainTextEdit>("RichEdit1")->toPlainText(); }
@@ -114,4 +141,15 @@ QString CopiaParaAqui(const std::string& origem, const QString& nome)
 {
     GravaBytes(nome.toStdString(), LeBytes(origem));
     return QDir::current().absoluteFilePath(nome);
+}
+
+ConfiguracoesTemporarias::ConfiguracoesTemporarias()
+    : anterior_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(pasta_.Caminho()));
+}
+
+ConfiguracoesTemporarias::~ConfiguracoesTemporarias()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, anterior_);
 }

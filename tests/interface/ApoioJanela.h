@@ -4,27 +4,34 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <QAction>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
 
+#include "ApoioTestes.h"
 #include "controles/Dialogos.h"
 #include "interface/Programa.h"
 
 class GradeEntrada;
+
+// Texts as text in the tests' failure messages.
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 class DialogosDeTeste : public Dialogos {
 public:
     std::deque<std::optional<QString>> aAbrir, aSalvar;
     std::deque<std::optional<QColor>> cores;
     QStringList mensagens, erros, nomesPropostos;
+    QStringList pastasIniciais;  // where each file dialog started
     QList<QColor> coresIniciais;
     std::function<void(QDialog&)> aoMostrar;  // what the "person" does in a modal dialog
 
-    std::optional<QString> EscolheArquivoParaAbrir(QWidget*) override;
-    std::optional<QString> EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto) override;
+    std::optional<QString> EscolheArquivoParaAbrir(QWidget*, const QString& pasta) override;
+    std::optional<QString> EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto,
+                                                    const QString& pasta) override;
     void Mensagem(QWidget*, const QString& texto) override { mensagens << texto; }
     void Erro(QWidget*, const QString& texto) override { erros << texto; }
     std::optional<QColor> EscolheCor(QWidget*, const QColor& inicial) override;
@@ -59,9 +66,27 @@ struct Programa : ModeloZerado {
     void DigitaCelula(const char* grade, int linha, int coluna, const QString& texto);
     QString Celula(const char* grade, int linha, int coluna);  // table row and column, as in the file
     int Linhas(const char* grade);                             // data rows shown
+    // The menu "Arquivo ▸ Recentes" opened as a person opens it: the paths
+    // of its items, the most recent first; then one of them chosen.
+    QStringList Recentes();
+    void EscolheRecente(int posicao);  // from 1
     QString AbaAtual();
     QString Resultados();
     QImage Figura();
+};
+
+// The user's settings (the recent files, the last folder) in a folder of
+// their own, empty at first, for as long as the object lives; the windows
+// of several Programa objects in that time share them, as runs do.
+class ConfiguracoesTemporarias {
+public:
+    ConfiguracoesTemporarias();
+    ~ConfiguracoesTemporarias();
+    const std::string& Pasta() const { return pasta_.Caminho(); }
+
+private:
+    PastaTemporaria pasta_;
+    QString anterior_;
 };
 
 // A file of tests/dados or exemplos copied into the current folder.

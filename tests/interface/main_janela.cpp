@@ -1,5 +1,6 @@
 // The window tests run under Qt's offscreen platform, each in a folder of
-// its own (the drawing writes "desenho.wmf" into the current folder). With
+// its own (the drawing writes "desenho.wmf" into the current folder), with
+// settings of the run's own. With
 // --pt-BR the whole process runs under a Brazilian locale, generated for it.
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static PastaTemporaria execucao;
     setenv("XDG_RUNTIME_DIR", execucao.Caminho().c_str(), 1);
+    // The user's own settings are never read or written by a test.
+    setenv("XDG_CONFIG_HOME", execucao.Caminho().c_str(), 1);
     if (brasileiro) {
         const std::string pasta = PastaLocalePtBr();
         if (pasta.empty()) {

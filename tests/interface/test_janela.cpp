@@ -17,13 +17,15 @@
 
 namespace {
 
-// Each test in a folder of its own, which is also the current folder.
+// Each test in a folder of its own, which is also the current folder, and
+// with settings of its own.
 class Janela : public ::testing::Test {
 protected:
     static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
 
 private:
     PastaAtualTemporaria pasta_;
+    ConfiguracoesTemporarias configuracoes_;
 };
 
 // The report file as the results view shows it.

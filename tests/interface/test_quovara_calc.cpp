@@ -87,6 +87,7 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
         "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
         "                                        desenho.wmf, na pasta atual\n"
+        "  quovara-calc --version                mostra a versão do programa\n"
         "  quovara-calc --help                   mostra esta ajuda\n"
         "\n"
         "Códigos de saída:\n"
@@ -102,6 +103,16 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         EXPECT_EQ(r.saida, ajuda) << opcao;
         EXPECT_EQ(r.erros, "") << opcao;
     }
+}
+
+// The version is the project's, the one the package carries too.
+TEST(QuovaraCalcAjuda, VersionMostraAVersaoDoProjeto)
+{
+    const auto r = Roda("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, std::string("quovara-calc ") + QUOVARA_VERSAO + "\n");
+    EXPECT_EQ(r.erros, "");
+    EXPECT_EQ(Roda("--version a.dat").status, 1);
 }
 
 // --regrava: the same road as the window's save.
