@@ -26,11 +26,8 @@ class Solucao : public ::testing::Test {
 protected:
     void TearDown() override { ArquivoSaida.reset(); }
 
-    // As a command does, the floating-point flags are cleared first: a test
-    // that ran before in this process may have left one raised.
     void Resolve()
     {
-        std::feclearexcept(FE_ALL_EXCEPT);
         ArquivoSaida.emplace(pasta.Caminho("saida.sai"));
         PreparaAnalise();
         MontaPerfil();
