@@ -20,9 +20,8 @@ const std::string& TabelaEntrada::Celula(int coluna, int linha) const
 {
     static const std::string vazia;
     if (coluna < 0 || coluna >= NumColunas() || linha < 0) return vazia;
-    const auto l = static_cast<std::size_t>(linha);
-    if (l >= celulas_.size()) return vazia;
-    return celulas_[l][static_cast<std::size_t>(coluna)];
+    const auto i = static_cast<std::size_t>(linha) * colunas_.size() + static_cast<std::size_t>(coluna);
+    return i < celulas_.size() ? celulas_[i] : vazia;
 }
 
 void TabelaEntrada::DefineCelula(int coluna, int linha, std::string texto)
@@ -30,8 +29,7 @@ void TabelaEntrada::DefineCelula(int coluna, int linha, std::string texto)
     if (coluna < 0 || coluna >= NumColunas() || linha < 0)
         throw std::out_of_range("célula fora da tabela");
     const auto l = static_cast<std::size_t>(linha);
-    if (l >= celulas_.size())
-        celulas_.resize(l + 1, std::vector<std::string>(static_cast<std::size_t>(NumColunas())));
-    celulas_[l][static_cast<std::size_t>(coluna)] = std::move(texto);
+    if ((l + 1) * colunas_.size() > celulas_.size()) celulas_.resize((l + 1) * colunas_.size());
+    celulas_[l * colunas_.size() + static_cast<std::size_t>(coluna)] = std::move(texto);
     if (observador.CelulaMudou) observador.CelulaMudou(coluna, linha);
 }

@@ -36,5 +36,7 @@ public:
 private:
     std::vector<Coluna> colunas_;
     int linhas_ = 2;
-    std::vector<std::vector<std::string>> celulas_;  // [linha][coluna], grown on demand
+    // Row after row, NumColunas() cells each: [linha · NumColunas() + coluna],
+    // grown on demand (one block for all rows, not one per row).
+    std::vector<std::string> celulas_;
 };

@@ -21,8 +21,7 @@ void EscreveLinha(const std::string& texto)
 {
     if (!ArquivoSaida) throw ErroEntradaSaida("O relatório não está aberto");
     // The lines of numbers are ASCII, the same bytes in both encodings.
-    const bool ascii = std::all_of(texto.begin(), texto.end(), [](char c) { return (c & 0x80) == 0; });
-    if (ascii) {
+    if (EhAscii(texto)) {
         ArquivoSaida->Escreve(texto);
     } else {
         const auto bytes = Utf8ParaCp1252(texto);
@@ -76,12 +75,19 @@ void EscreveBarras(int lc)
         const Real A = PropSecoes[SecaoDaBarra[b]][1];
         // An overflow of the force ends the analysis before its line.
         VerificaPontoFlutuante("EsforcosBarras");
-        linha.assign(InteiroEm(b, 6)).append(";");
-        linha.append(InteiroEm(Incidencias[b][1], 4)).append(";");
-        linha.append(InteiroEm(Incidencias[b][2], 4)).append(";");
-        linha.append(RealEm(N, 14, 5)).append(";");
-        linha.append(RealEm(L, 14, 5)).append(";");
-        linha.append(RealEm(A, 14, 7));
+        // Built in place, field after field: the bulk of the report.
+        linha.clear();
+        AcrescentaInteiroEm(linha, b, 6);
+        linha += ';';
+        AcrescentaInteiroEm(linha, Incidencias[b][1], 4);
+        linha += ';';
+        AcrescentaInteiroEm(linha, Incidencias[b][2], 4);
+        linha += ';';
+        AcrescentaRealEm(linha, N, 14, 5);
+        linha += ';';
+        AcrescentaRealEm(linha, L, 14, 5);
+        linha += ';';
+        AcrescentaRealEm(linha, A, 14, 7);
         EscreveLinha(linha);
     }
 }

@@ -1,5 +1,6 @@
 #include "texto/ArquivoEscrita.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -10,8 +11,6 @@
 #include "texto/Erros.h"
 
 namespace {
-
-constexpr std::size_t TamanhoBuffer = 65536;
 
 // The file a replacement puts in place: the name itself, or the file that a
 // link of that name points to.
@@ -53,7 +52,6 @@ std::string Sufixo()
 
 ArquivoTextoEscrita::ArquivoTextoEscrita(const std::string& nome, Modo modo) : nome_(nome)
 {
-    buffer_.reserve(TamanhoBuffer);
     if (modo == Modo::Substituicao && !nome.empty()) {
         destino_ = SegueLink(nome);
         struct stat info{};
@@ -72,8 +70,10 @@ ArquivoTextoEscrita::ArquivoTextoEscrita(const std::string& nome, Modo modo) : n
             return;
         }
     }
-    fd_ = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("criar", nome, errno));
+    struct stat info{};
+    cortaAoFechar_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
 
 // Creates the new file, hidden, in the folder of the one it replaces; with
@@ -94,23 +94,31 @@ void ArquivoTextoEscrita::AbreProvisorio()
 
 ArquivoTextoEscrita::~ArquivoTextoEscrita() { Abandona(); }
 
-// Closes without reporting and removes a new file not yet in place.
+// Closes without reporting: a file written over is cut to what the system
+// took, a new file not yet in place is removed.
 void ArquivoTextoEscrita::Abandona()
 {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        if (cortaAoFechar_ && ::ftruncate(fd_, escritos_) != 0) {}  // nothing more can be done
+        ::close(fd_);
+    }
     fd_ = -1;
     if (!provisorio_.empty()) ::unlink(provisorio_.c_str());
     provisorio_.clear();
 }
 
-void ArquivoTextoEscrita::Escreve(std::string_view bytes)
+// Fills the buffer, writing it out each time it is full.
+void ArquivoTextoEscrita::EscreveAlemDoBuffer(std::string_view bytes)
 {
     if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("escrever em", nome_, EBADF));
-    buffer_ += bytes;
-    if (buffer_.size() >= TamanhoBuffer) Descarrega();
+    while (!bytes.empty()) {
+        if (usados_ == TamanhoBuffer) Descarrega();
+        const std::size_t n = std::min(bytes.size(), TamanhoBuffer - usados_);
+        std::memcpy(buffer_.get() + usados_, bytes.data(), n);
+        usados_ += n;
+        bytes.remove_prefix(n);
+    }
 }
-
-void ArquivoTextoEscrita::FimDeLinha() { Escreve("\r\n"); }
 
 // Writes the buffer out. A refused write loses the file: it is closed (and
 // a new file removed), so that nothing written after the failure can reach
@@ -118,19 +126,20 @@ void ArquivoTextoEscrita::FimDeLinha() { Escreve("\r\n"); }
 void ArquivoTextoEscrita::Descarrega()
 {
     std::size_t feito = 0;
-    while (feito < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + feito, buffer_.size() - feito);
+    while (feito < usados_) {
+        const ssize_t n = ::write(fd_, buffer_.get() + feito, usados_ - feito);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int codigo = n < 0 ? errno : EIO;
-            buffer_.clear();
+            usados_ = 0;
             Abandona();
             falhou_ = true;
             throw ErroEntradaSaida(MensagemErroSistema("escrever em", nome_, codigo));
         }
         feito += static_cast<std::size_t>(n);
+        escritos_ += n;
     }
-    buffer_.clear();
+    usados_ = 0;
 }
 
 void ArquivoTextoEscrita::Fecha()
@@ -141,6 +150,12 @@ void ArquivoTextoEscrita::Fecha()
     if (!provisorio_.empty()) {
         Substitui();
         return;
+    }
+    if (cortaAoFechar_ && ::ftruncate(fd_, escritos_) != 0) {
+        const int codigo = errno;
+        Abandona();
+        falhou_ = true;
+        throw ErroEntradaSaida(MensagemErroSistema("escrever em", nome_, codigo));
     }
     const int fd = fd_;
     fd_ = -1;

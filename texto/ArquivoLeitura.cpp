@@ -77,17 +77,28 @@ void ArquivoTextoLeitura::PulaLinha()
     for (int b = Avanca(); b >= 0 && b != '\n'; b = Avanca()) {}
 }
 
-std::string ArquivoTextoLeitura::LeCorrida(std::size_t maximo)
+// The run of the next number. It mostly lies whole in the buffer and is
+// handed out in place, valid until the next read; a run that goes on past
+// the buffer's end is gathered in `copia`.
+std::string_view ArquivoTextoLeitura::LeCorrida(std::size_t maximo, std::string& copia)
 {
-    while (Espia() >= 0 && Espia() <= ' ') Avanca();
-    std::string corrida;
-    while (corrida.size() < maximo && Espia() > ' ') corrida += static_cast<char>(Avanca());
-    return corrida;
+    for (int b = Espia(); b >= 0 && b <= ' '; b = Espia()) ++posicao_;
+    const std::size_t inicio = posicao_;
+    const std::size_t limite = fim_ - inicio < maximo ? fim_ : inicio + maximo;
+    std::size_t p = inicio;
+    // A byte 1A hex is below 20 hex: it ends the run as any blank would.
+    while (p < limite && static_cast<unsigned char>(buffer_[p]) > ' ') ++p;
+    posicao_ = p;
+    if (p < fim_ || p - inicio == maximo) return std::string_view(buffer_ + inicio, p - inicio);
+    copia.assign(buffer_ + inicio, p - inicio);
+    while (copia.size() < maximo && Espia() > ' ') copia += static_cast<char>(Avanca());
+    return copia;
 }
 
 std::int32_t ArquivoTextoLeitura::LeInteiro()
 {
-    const std::string corrida = LeCorrida(MaxCorridaInteiro);
+    std::string copia;
+    const std::string_view corrida = LeCorrida(MaxCorridaInteiro, copia);
     std::int32_t valor = 0;
     if (!corrida.empty() && !TextoEhInteiro(corrida, valor))
         throw ErroConversao("'" + Cp1252ParaUtf8(corrida) + "' is not a valid integer value");
@@ -96,7 +107,8 @@ std::int32_t ArquivoTextoLeitura::LeInteiro()
 
 Real ArquivoTextoLeitura::LeReal()
 {
-    const std::string corrida = LeCorrida(MaxCorridaReal);
+    std::string copia;
+    const std::string_view corrida = LeCorrida(MaxCorridaReal, copia);
     Real valor = 0;
     if (!corrida.empty() && !TextoEhReal(corrida, valor))
         throw ErroConversao("'" + Cp1252ParaUtf8(corrida) + "' is not a valid floating point value");

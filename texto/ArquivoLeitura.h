@@ -12,6 +12,7 @@
 // that is not a number of the kind due throws ErroConversao.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "texto/Real.h"
 
@@ -51,7 +52,7 @@ private:
         return b;
     }
     int EspiaAlemDoBuffer();
-    std::string LeCorrida(std::size_t maximo);
+    std::string_view LeCorrida(std::size_t maximo, std::string& copia);
 
     std::string nome_;
     int fd_ = -1;

@@ -1,6 +1,7 @@
 #include "texto/Cp1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -95,4 +96,17 @@ std::size_t ContaCaracteres(std::string_view texto)
     for (const char ch : texto)
         if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
     return n;
+}
+
+bool EhAscii(std::string_view texto)
+{
+    std::uint64_t altos = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8) {
+        std::uint64_t bloco;
+        std::memcpy(&bloco, texto.data() + i, sizeof bloco);
+        altos |= bloco;
+    }
+    for (; i < texto.size(); ++i) altos |= static_cast<unsigned char>(texto[i]);
+    return (altos & 0x8080808080808080ULL) == 0;
 }

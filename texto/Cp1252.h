@@ -18,3 +18,7 @@ std::optional<std::string> Utf8ParaCp1252(std::string_view texto, std::size_t* p
 
 // The characters of a UTF-8 text, counted as code points.
 std::size_t ContaCaracteres(std::string_view texto);
+
+// True when every byte is below 80 hex: the same text in UTF-8 and in
+// Windows-1252 (the report's lines of numbers). Eight bytes at a time.
+bool EhAscii(std::string_view texto);

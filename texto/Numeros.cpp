@@ -1,5 +1,6 @@
 #include "texto/Numeros.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "texto/ConversaoExata.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
 
@@ -105,10 +107,20 @@ bool TextoEhInteiro(std::string_view t, std::int32_t& valor)
 bool TextoEhReal(std::string_view t, Real& valor)
 {
     if (!GramaticaReal(t)) return false;
-    const std::string copia(t);
+    // strtold wants the text ended by a NUL: a copy, on the stack when short.
+    char local[80];
+    std::string longa;
+    char* copia = local;
+    if (t.size() >= sizeof local) {
+        longa.assign(t);
+        copia = longa.data();
+    } else {
+        std::copy(t.begin(), t.end(), local);
+        local[t.size()] = '\0';
+    }
     char* fim = nullptr;
-    const Real v = strtold_l(copia.c_str(), &fim, LocaleC());
-    if (fim != copia.c_str() + copia.size() || std::isinf(v)) return false;
+    const Real v = strtold_l(copia, &fim, LocaleC());
+    if (fim != copia + t.size() || std::isinf(v)) return false;
     valor = v;
     return true;
 }
@@ -129,36 +141,62 @@ Real ConverteReal(std::string_view texto)
     return valor;
 }
 
+namespace {
+
+// d.ddddddddddde±x of "%.11Le": the 12 significant digits of the magnitude,
+// correctly rounded, as an integer q in [10^11, 10^12), and its exponent E.
+// Exactly in integers where they hold the value, through printf elsewhere.
+void DozeAlgarismos(Real magnitude, std::uint64_t& q, int& E)
+{
+    Inteiro128 r = 0;
+    if (ExpoenteDecimal(magnitude, E) && EscalaEArredonda(magnitude, 11 - E, r)) {
+        if (r == Potencia10(12)) {  // 9.99..9|5 carried into a new digit
+            r = Potencia10(11);
+            ++E;
+        }
+        q = static_cast<std::uint64_t>(r);
+        return;
+    }
+    const std::string e = FormataC("%.11Le", magnitude);
+    q = 0;
+    for (const char c : e.substr(0, 1) + e.substr(2, 11)) q = q * 10 + static_cast<std::uint64_t>(c - '0');
+    E = std::atoi(e.c_str() + e.find('e') + 1);
+}
+
+} // namespace
+
 std::string FormatoGeral(Real valor)
 {
     if (valor == 0) return "0";
     if (std::isnan(valor)) return "NAN";
     if (std::isinf(valor)) return valor < 0 ? "-INF" : "INF";
 
-    // d.ddddddddddde±x: 12 significant digits, correctly rounded.
-    const std::string e = FormataC("%.11Le", valor);
-    const bool negativo = e[0] == '-';
-    const std::size_t inicio = negativo ? 1 : 0;
-    std::string digitos = e.substr(inicio, 1) + e.substr(inicio + 2, 11);
-    const int expoente = std::atoi(e.c_str() + e.find('e') + 1);
-    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+    std::uint64_t q;
+    int expoente;
+    DozeAlgarismos(std::fabs(valor), q, expoente);
+    char algarismos[24];
+    const auto fim = std::to_chars(algarismos, algarismos + sizeof algarismos, q).ptr;
+    std::string_view digitos(algarismos, static_cast<std::size_t>(fim - algarismos));
+    while (digitos.size() > 1 && digitos.back() == '0') digitos.remove_suffix(1);
 
-    std::string saida = negativo ? "-" : "";
+    std::string saida = valor < 0 ? "-" : "";
     if (expoente >= -4 && expoente < 12) {
         if (expoente < 0) {
-            saida += "0." + std::string(static_cast<std::size_t>(-expoente - 1), '0') + digitos;
+            saida.append("0.").append(static_cast<std::size_t>(-expoente - 1), '0').append(digitos);
         } else {
             const auto inteiros = static_cast<std::size_t>(expoente) + 1;
             if (digitos.size() <= inteiros) {
-                saida += digitos + std::string(inteiros - digitos.size(), '0');
+                saida.append(digitos).append(inteiros - digitos.size(), '0');
             } else {
-                saida += digitos.substr(0, inteiros) + "." + digitos.substr(inteiros);
+                saida.append(digitos.substr(0, inteiros)).append(".").append(digitos.substr(inteiros));
             }
         }
     } else {
-        saida += digitos.substr(0, 1);
-        if (digitos.size() > 1) saida += "." + digitos.substr(1);
-        saida += FormataC("E%s%03d", expoente < 0 ? "-" : "", std::abs(expoente));
+        saida.append(digitos.substr(0, 1));
+        if (digitos.size() > 1) saida.append(".").append(digitos.substr(1));
+        saida.append(expoente < 0 ? "E-" : "E");
+        const std::string modulo = std::to_string(std::abs(expoente));
+        saida.append(modulo.size() < 3 ? 3 - modulo.size() : 0, '0').append(modulo);
     }
     return saida;
 }
@@ -174,7 +212,24 @@ std::string TextoEm(std::string_view texto, int largura)
 
 std::string InteiroEm(long long valor, int largura)
 {
-    char digitos[24];
-    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
-    return TextoEm(std::string_view(digitos, static_cast<std::size_t>(fim - digitos)), largura);
+    std::string texto;
+    AcrescentaInteiroEm(texto, valor, largura);
+    return texto;
+}
+
+void AcrescentaInteiroEm(std::string& destino, long long valor, int largura)
+{
+    char local[64];
+    char* const fim = local + sizeof local;
+    const auto modulo = valor < 0 ? 0 - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
+    char* inicio = EscreveAlgarismos(modulo, fim);  // at most 20 digits
+    if (valor < 0) *--inicio = '-';
+    // ASCII: one character a byte. The blanks go before the digits in
+    // `local` when they fit there.
+    const auto n = static_cast<int>(fim - inicio);
+    if (largura > static_cast<int>(sizeof local))
+        destino.append(static_cast<std::size_t>(largura - n), ' ');
+    else if (largura > n)
+        inicio = EscreveBrancos(inicio, static_cast<std::size_t>(largura - n));
+    destino.append(inicio, fim);
 }

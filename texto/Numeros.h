@@ -43,6 +43,9 @@ std::string FormatoGeral(Real valor);
 // characters), padded with blanks on the left, never cut.
 std::string TextoEm(std::string_view texto, int largura);
 std::string InteiroEm(long long valor, int largura);
+// The same field written at the end of `destino`, without a string of its
+// own: what the report's lines are built of.
+void AcrescentaInteiroEm(std::string& destino, long long valor, int largura);
 
 // A real in the report's form W:D: the value correctly rounded to at most 18
 // significant digits (17 after the point when its magnitude is below 10),
@@ -53,3 +56,4 @@ std::string InteiroEm(long long valor, int largura);
 // digits (1.2345678E39 in 14: " 1.23457E+0039"). Infinities and NaN, which
 // the analysis never lets through, are written INF, -INF and NAN.
 std::string RealEm(Real valor, int largura, int decimais);
+void AcrescentaRealEm(std::string& destino, Real valor, int largura, int decimais);

@@ -1,109 +1,78 @@
 #include "texto/Numeros.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
-// The first conversion is done exactly in 128-bit integers from the real's
-// 64-bit mantissa and binary exponent: the same correctly rounded digits
-// (ties to even) as printf's "%.17Lf" and "%.17Le", at a fraction of the
-// cost, which matters for a report of thousands of numbers.
+#include "texto/ConversaoExata.h"
+
+// The first conversion gives the same correctly rounded digits (ties to even)
+// as printf's "%.17Lf" and "%.17Le", computed exactly in integers; the
+// rounding at the D-th decimal and the digits are then integer work too.
 
 namespace {
 
-using Inteiro128 = unsigned __int128;
-
-constexpr std::uint64_t Potencia10(int n)
+// The first conversion of a finite magnitude below 2^120, as an integer q and
+// its count of decimals f: the magnitude rounded is q · 10^-f. Below 10: 17
+// decimals. From 10 on: 18 significant digits (f < 0 past 10^17).
+void PrimeiraConversao(Real magnitude, std::uint64_t& q, int& f)
 {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
-
-// The magnitude as mantissa · 2^expoente (x87 80-bit layout: a 64-bit
-// mantissa with explicit integer bit, then 15 bits of biased exponent).
-void MantissaEExpoente(Real magnitude, std::uint64_t& mantissa, int& expoente)
-{
-    unsigned char bytes[sizeof(Real)];
-    std::memcpy(bytes, &magnitude, sizeof bytes);
-    std::memcpy(&mantissa, bytes, sizeof mantissa);
-    std::uint16_t alto;
-    std::memcpy(&alto, bytes + 8, sizeof alto);
-    const int campo = alto & 0x7FFF;
-    expoente = (campo == 0 ? 1 : campo) - 16383 - 63;
-}
-
-// n / 2^s rounded to nearest, ties to even.
-Inteiro128 DeslocaArredonda(Inteiro128 n, int s)
-{
-    if (s <= 0) return n;
-    if (s >= 128) return 0;  // n < 2^127 here: less than a half
-    const Inteiro128 q = n >> s;
-    const Inteiro128 resto = n & ((Inteiro128(1) << s) - 1);
-    const Inteiro128 metade = Inteiro128(1) << (s - 1);
-    return resto > metade || (resto == metade && (q & 1)) ? q + 1 : q;
-}
-
-// n / d rounded to nearest, ties to even.
-Inteiro128 DivideArredonda(Inteiro128 n, Inteiro128 d)
-{
-    const Inteiro128 q = n / d, resto = n % d;
-    return 2 * resto > d || (2 * resto == d && (q & 1)) ? q + 1 : q;
-}
-
-int NumeroDeDigitos(Inteiro128 n)
-{
-    int digitos = 1;
-    for (Inteiro128 p = 10; n >= p; p *= 10) ++digitos;
-    return digitos;
-}
-
-// Writes n with at least `minimo` digits (zeros on the left); returns the count.
-int EscreveDigitos(std::uint64_t n, int minimo, char* destino)
-{
-    char digitos[24];
-    const int k = static_cast<int>(std::to_chars(digitos, digitos + sizeof digitos, n).ptr - digitos);
-    const int zeros = k < minimo ? minimo - k : 0;
-    std::memset(destino, '0', static_cast<std::size_t>(zeros));
-    std::memcpy(destino + zeros, digitos, static_cast<std::size_t>(k));
-    return zeros + k;
-}
-
-// The first conversion of a finite magnitude below 2^120: its digits into
-// `digitos` (the later places, not written, are 0) and the count of those
-// before the point. Below 10: 17 decimals. From 10 on: 18 significant digits.
-int PrimeiraConversao(Real magnitude, char* digitos, int& antesDoPonto)
-{
-    std::uint64_t m;
-    int e;
-    MantissaEExpoente(magnitude, m, e);
+    Inteiro128 r = 0;
     if (magnitude < 10) {
-        // round(m · 10^17 / 2^-e); m · 10^17 < 2^121, and -e >= 60 here.
-        const Inteiro128 q = DeslocaArredonda(Inteiro128(m) * Potencia10(17), -e);
-        const int n = EscreveDigitos(static_cast<std::uint64_t>(q), 18, digitos);  // q <= 10^18
-        antesDoPonto = n - 17;
-        return n;
+        EscalaEArredonda(magnitude, 17, r);  // always exact here; q <= 10^18
+        q = static_cast<std::uint64_t>(r);
+        f = 17;
+        return;
     }
-    const Inteiro128 parteInteira = e >= 0 ? Inteiro128(m) << e : Inteiro128(m) >> -e;
-    int E = NumeroDeDigitos(parteInteira) - 1;  // magnitude in [10^E, 10^(E+1))
-    const int k = E - 17;                        // round(magnitude / 10^k)
-    Inteiro128 q;
-    if (k >= 0) {
-        const Inteiro128 numerador = e >= 0 ? Inteiro128(m) << e : Inteiro128(m);
-        const Inteiro128 denominador = e >= 0 ? Inteiro128(Potencia10(k)) : Inteiro128(Potencia10(k)) << -e;
-        q = DivideArredonda(numerador, denominador);
-    } else {
-        q = DeslocaArredonda(Inteiro128(m) * Potencia10(-k), -e);
-    }
-    if (q == Potencia10(18)) {  // 99..9|5 carried into a new digit
-        q = Potencia10(17);
+    int E = 0;
+    ExpoenteDecimal(magnitude, E);  // magnitude in [10^E, 10^(E+1))
+    EscalaEArredonda(magnitude, 17 - E, r);
+    if (r == Potencia10(18)) {  // 99..9|5 carried into a new digit
+        r = Potencia10(17);
         ++E;
     }
-    const int n = EscreveDigitos(static_cast<std::uint64_t>(q), 18, digitos);
-    antesDoPonto = E + 1;
-    return n;
+    q = static_cast<std::uint64_t>(r);
+    f = 17 - E;
+}
+
+// Fixed point of a magnitude below 2^120: the first conversion q · 10^-f
+// rounded half up at the D-th decimal (on the first digit dropped),
+// "ddd.ddd" written backwards so that it ends just before `fim`; returns
+// where it starts. Room for D + 40 characters before `fim`.
+char* PontoFixo(Real magnitude, int decimais, char* fim)
+{
+    std::uint64_t q;
+    int f;
+    PrimeiraConversao(magnitude, q, f);
+    // The decimals first, then the integer part: `inteira` and `zeros` 0s.
+    std::uint64_t inteira = q;
+    int zeros = 0;
+    char* c = fim;
+    if (decimais < f) {  // digits dropped: f - D <= 17, D < 17
+        const auto p = static_cast<std::uint64_t>(Potencia10(f - decimais));
+        const std::uint64_t resto = q % p;
+        q /= p;
+        if (resto >= p / 2) ++q;
+        const auto u = static_cast<std::uint64_t>(Potencia10(decimais));
+        if (decimais > 0) c = EscreveAlgarismos(q % u, c, decimais);
+        inteira = q / u;
+    } else if (f >= 0) {  // every digit kept, 0s after them
+        c -= decimais - f;
+        std::fill(c, c + (decimais - f), '0');
+        const auto u = static_cast<std::uint64_t>(Potencia10(f));
+        if (f > 0) c = EscreveAlgarismos(q % u, c, f);
+        inteira = q / u;
+    } else {  // past 10^17: the decimals are 0, and so are the last -f digits
+        c -= decimais;
+        std::fill(c, c + decimais, '0');
+        zeros = -f;
+    }
+    if (decimais > 0) *--c = '.';
+    c -= zeros;
+    std::fill(c, c + zeros, '0');
+    return EscreveAlgarismos(inteira, c);
 }
 
 // Adds one unit in the last of n digits, carrying leftwards; returns true
@@ -118,32 +87,6 @@ bool SomaUmNoUltimo(char* digitos, int n)
         digitos[i] = '0';
     }
     return true;
-}
-
-// Fixed point of a magnitude below 2^120: the first conversion rounded half
-// up at the D-th decimal, "ddd.ddd" written at `saida`; returns its length.
-// `saida` holds at least 40 + D characters.
-int PontoFixo(Real magnitude, int decimais, char* saida)
-{
-    char digitos[48];
-    int antes;
-    const int n = PrimeiraConversao(magnitude, digitos, antes);
-    // The kept digits go to saida + 1, leaving room for a carry into a new one.
-    char* corpo = saida + 1;
-    const int guardados = antes + decimais;
-    const int copiados = n < guardados ? n : guardados;
-    std::memcpy(corpo, digitos, static_cast<std::size_t>(copiados));
-    std::memset(corpo + copiados, '0', static_cast<std::size_t>(guardados - copiados));
-    const char seguinte = guardados < n ? digitos[guardados] : '0';
-    if (seguinte >= '5' && SomaUmNoUltimo(corpo, guardados)) {
-        *--corpo = '1';
-        ++antes;
-    }
-    std::memmove(saida, corpo, static_cast<std::size_t>(antes));
-    if (decimais == 0) return antes;
-    std::memmove(saida + antes + 1, corpo + antes, static_cast<std::size_t>(decimais));
-    saida[antes] = '.';
-    return antes + 1 + decimais;
 }
 
 // Exponent form of a magnitude of 2^120 or more: 18 significant digits first
@@ -171,32 +114,46 @@ std::string FormaExponencial(Real magnitude, int significativos)
 
 std::string RealEm(Real valor, int largura, int decimais)
 {
+    std::string texto;
+    AcrescentaRealEm(texto, valor, largura, decimais);
+    return texto;
+}
+
+void AcrescentaRealEm(std::string& destino, Real valor, int largura, int decimais)
+{
     const bool negativo = std::signbit(valor);
-    if (std::isnan(valor)) return TextoEm("NAN", largura);
-    if (std::isinf(valor)) return TextoEm(negativo ? "-INF" : "INF", largura);
+    if (std::isnan(valor)) {
+        destino += TextoEm("NAN", largura);
+        return;
+    }
+    if (std::isinf(valor)) {
+        destino += TextoEm(negativo ? "-INF" : "INF", largura);
+        return;
+    }
     if (decimais < 0) decimais = 0;
 
     const Real magnitude = std::fabs(valor);
-    static const Real DoisA120 = std::ldexp(1.0L, 120);
-    if (magnitude >= DoisA120) {
+    if (magnitude >= 0x1p120L) {
         // Blank or sign, d, ".", w - 9 digits, "E", sign, four digits: w in all
         // (at least one digit after the point, so never fewer than 10).
         const int significativos = largura - 8 < 2 ? 2 : largura - 8;
-        std::string texto(1, negativo ? '-' : ' ');
-        return texto.append(FormaExponencial(magnitude, significativos));
+        destino += negativo ? '-' : ' ';
+        destino += FormaExponencial(magnitude, significativos);
+        return;
     }
-    // Sign, at most 37 integer digits and a carry, the point, the decimals.
-    char local[96];
+    // Blanks up to w, the sign, at most 38 integer digits, the point, the
+    // decimals: the whole field, built backwards (with 16 bytes to spare
+    // before it for the blanks).
+    char local[128 + 16];
     std::string grande;
-    char* numero = local;
-    if (decimais + 42 > static_cast<int>(sizeof local)) {
-        grande.resize(static_cast<std::size_t>(decimais) + 42);
-        numero = grande.data();
+    char* fim = local + sizeof local;
+    const int tamanho = std::max(decimais + 42, largura);
+    if (tamanho > 128) {
+        grande.resize(static_cast<std::size_t>(tamanho));
+        fim = grande.data() + grande.size();
     }
-    int n = 0;
-    if (negativo) numero[n++] = '-';
-    n += PontoFixo(magnitude, decimais, numero + n);
-    std::string texto;
-    if (largura > n) texto.assign(static_cast<std::size_t>(largura - n), ' ');
-    return texto.append(numero, static_cast<std::size_t>(n));
+    char* inicio = PontoFixo(magnitude, decimais, fim);
+    if (negativo) *--inicio = '-';
+    if (fim - inicio < largura) inicio = EscreveBrancos(inicio, static_cast<std::size_t>(largura - (fim - inicio)));
+    destino.append(inicio, fim);
 }

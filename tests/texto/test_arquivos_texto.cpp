@@ -63,6 +63,19 @@ TEST_F(ArquivoTexto, CorridaLongaECortadaEOrestoComecaOProximoNumero)
     EXPECT_THROW(g.LeReal(), ErroConversao);
 }
 
+// A number read in two pieces, one before and one after the reader fills
+// its buffer again (64 KiB at a time).
+TEST_F(ArquivoTexto, NumeroQueAtravessaORecarregamentoDoBuffer)
+{
+    for (const std::size_t brancos : {65530u, 65533u, 65535u, 65536u}) {
+        auto& f = Abre(std::string(brancos, ' ') + "123456 -2.5E3\r\n7\x1A" "9");
+        EXPECT_EQ(f.LeInteiro(), 123456) << brancos;
+        EXPECT_EQ(f.LeReal(), -2500.0L) << brancos;
+        EXPECT_EQ(f.LeInteiro(), 7) << brancos;
+        EXPECT_EQ(f.LeInteiro(), 0) << brancos;  // 1A ends the file
+    }
+}
+
 TEST_F(ArquivoTexto, VirgulaDecimalEValoresJuntosSaoInvalidos)
 {
     auto& f = Abre("1,5 1-0.0005");
@@ -92,6 +105,41 @@ TEST_F(ArquivoTexto, EscritaGravaBytesComCrLf)
     f.FimDeLinha();
     f.Fecha();
     EXPECT_EQ(LeBytes(pasta.Caminho("s.txt")), "TRELI\xC7" "A\r\nfim\r\n");
+}
+
+// Written over a longer file of the same name: the file holds what was
+// written and nothing of the old text, however the writing ends.
+TEST_F(ArquivoTexto, EscritaSobreArquivoMaiorGuardaSoOQueFoiEscrito)
+{
+    const std::string nome = pasta.Caminho("r.sai");
+    const struct {
+        const char* como;
+        std::size_t bytes;
+        bool fecha;
+        std::size_t ficam;
+    } casos[] = {
+        {"fechado", 6, true, 6},
+        {"destruído antes de descarregar", 6, false, 0},
+        {"destruído depois de um buffer cheio", 70000, false, 65536},
+        {"fechado depois de um buffer cheio", 70000, true, 70000},
+    };
+    for (const auto& c : casos) {
+        GravaBytes(nome, std::string(100000, 'o'));
+        {
+            ArquivoTextoEscrita f(nome);
+            f.Escreve(std::string(c.bytes, 'x'));
+            if (c.fecha) f.Fecha();
+        }
+        EXPECT_EQ(LeBytes(nome), std::string(c.ficam, 'x')) << c.como;
+    }
+    // A file-size limit part way: what the system took, and no more.
+    GravaBytes(nome, std::string(5000, 'o'));
+    {
+        LimiteTamanhoArquivo limite(1000);
+        ArquivoTextoEscrita f(nome);
+        EXPECT_THROW(f.Escreve(std::string(100000, 'x')), ErroEntradaSaida);
+    }
+    EXPECT_EQ(LeBytes(nome), std::string(1000, 'x'));
 }
 
 TEST_F(ArquivoTexto, EscritaQueOSistemaRecusaFalha)

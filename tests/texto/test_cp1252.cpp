@@ -39,4 +39,19 @@ TEST(Cp1252, ContaCaracteresNaoBytes)
     EXPECT_EQ(ContaCaracteres("€✓"), 2u);
 }
 
+// A byte of 80 hex or more anywhere, in a whole block of eight or in the
+// bytes after the last one, makes the text other than ASCII.
+TEST(Cp1252, AsciiSoSemBytesAltos)
+{
+    const std::string linha = "   225;  79;  92;      -0.98550;";
+    EXPECT_TRUE(EhAscii(""));
+    EXPECT_TRUE(EhAscii(linha));
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+        std::string alterada = linha;
+        alterada[i] = static_cast<char>(0x80 | i);
+        EXPECT_FALSE(EhAscii(alterada)) << i;
+        EXPECT_FALSE(EhAscii(std::string_view(alterada).substr(i))) << i;
+    }
+}
+
 } // namespace

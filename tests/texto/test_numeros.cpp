@@ -1,8 +1,10 @@
 // Numbers in text: the data file's grammar, the tables' general form, and
 // independence from the user's locale.
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -135,12 +137,56 @@ TEST(FormatoGeral, DozeAlgarismosEExpoenteDeTresDigitos)
     for (const auto& c : casos) EXPECT_EQ(FormatoGeral(c.valor), c.texto) << static_cast<double>(c.valor);
 }
 
+// The general form names the same decimal as printf's 12 correctly rounded
+// digits ("%.11Le"): read back, both give the same real (two decimals of 12
+// digits are much farther apart than two neighbouring reals).
+TEST(FormatoGeral, MesmoDecimalQueOPrintf)
+{
+    const auto confere = [](Real v) -> ::testing::AssertionResult {
+        const std::string geral = FormatoGeral(v);
+        Real lido = 0, referencia = 0;
+        if (!TextoEhReal(geral, lido) || !TextoEhReal(FormataC("%.11Le", v), referencia) || lido != referencia)
+            return ::testing::AssertionFailure() << FormataC("%.21Le", v) << " -> " << geral;
+        return ::testing::AssertionSuccess();
+    };
+    std::mt19937_64 gerador(20240611);
+    std::uniform_real_distribution<double> expoente(-30.0, 45.0);
+    for (int i = 0; i < 100000; ++i) {
+        const Real v = std::pow(10.0L, static_cast<Real>(expoente(gerador)));
+        ASSERT_TRUE(confere(i % 2 ? -v : v));
+    }
+    // Exact ties at the 12th digit go to the even one: 13 and 14 digits
+    // ending in 5, and halves, quarters... of integers.
+    std::uniform_int_distribution<long long> inteiro(100000000000LL, 999999999999LL);
+    for (int i = 0; i < 20000; ++i) {
+        const long long n = inteiro(gerador);
+        ASSERT_TRUE(confere(static_cast<Real>(n * 10 + 5)));
+        ASSERT_TRUE(confere(static_cast<Real>(n * 100 + 50)));
+        ASSERT_TRUE(confere(std::ldexp(static_cast<Real>(n * 10 + 5), -(i % 40))));
+    }
+}
+
 TEST(CamposDeLarguraFixa, AlinhamADireitaSemCortar)
 {
     EXPECT_EQ(InteiroEm(3, 5), "    3");
     EXPECT_EQ(InteiroEm(-12, 2), "-12");
     EXPECT_EQ(TextoEm("deflexão x", 14), "    deflexão x");  // "ã" counts one
     EXPECT_EQ(TextoEm("abcdef", 3), "abcdef");
+    EXPECT_EQ(InteiroEm(LLONG_MIN, 0), "-9223372036854775808");
+    EXPECT_EQ(InteiroEm(7, 70), std::string(69, ' ') + "7");
+    EXPECT_EQ(RealEm(-1.5L, 140, 2), std::string(135, ' ') + "-1.50");
+    EXPECT_EQ(RealEm(2.0L, 3, 60), "2." + std::string(60, '0'));
+}
+
+// A report line is built field after field at the end of one string.
+TEST(CamposDeLarguraFixa, AcrescentadosAoFimDaLinha)
+{
+    std::string linha = "no";
+    AcrescentaInteiroEm(linha, 12, 4);
+    AcrescentaRealEm(linha, -0.5L, 8, 3);
+    AcrescentaInteiroEm(linha, 5, 66);
+    AcrescentaRealEm(linha, 3.0L, 200, 1);
+    EXPECT_EQ(linha, "no  12  -0.500" + std::string(65, ' ') + "5" + std::string(197, ' ') + "3.0");
 }
 
 // The window's toolkit sets the C library's locale from the user's settings;
