@@ -44,13 +44,16 @@ void MudancaContagem(EstadoEntrada& estado, Tabela t)
                            std::to_string(MaxLinhasTabela) + ".");
     caixa.Posicao = std::clamp(n, caixa.Minimo, caixa.Maximo);
 
-    // Row n alone is touched, whether the count rose or fell. A count of 0
-    // leaves the title row alone: row 0 keeps its titles.
+    // Every row the count brings into view gets its number and defaults, as
+    // the spinner would write them one step at a time; when the count falls
+    // (or stays), the new last row gets them again. A count of 0 leaves the
+    // title row alone: row 0 keeps its titles.
     TabelaEntrada& grade = estado.Grade(t);
+    const int antigas = grade.NumLinhas() - 1;
     grade.DefineNumLinhas(n + 1);
-    if (n >= 1) {
-        grade.DefineCelula(0, n, std::to_string(n));
-        EscrevePadroes(grade, t, n);
+    for (int linha = std::max(1, n > antigas ? antigas + 1 : n); linha <= n; ++linha) {
+        grade.DefineCelula(0, linha, std::to_string(linha));
+        EscrevePadroes(grade, t, linha);
     }
     Avisa(estado, t);
 }
