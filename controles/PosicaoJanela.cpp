@@ -15,12 +15,17 @@ QRect AreaDisponivel(const QWidget& janela)
     return tela ? tela->availableGeometry() : QRect();
 }
 
+QSize Bordas(const QWidget& janela) { return janela.frameGeometry().size() - janela.geometry().size(); }
+
 // The frame's size: the window's own size (its layout settled first, as
-// showing it would) with the borders the window manager has given it so far.
+// showing it would) with the borders the window manager has given it; a
+// dialog not shown yet has none, and is taken to get those of its parent.
 QSize Moldura(QWidget& janela)
 {
     if (QLayout* disposicao = janela.layout()) disposicao->activate();
-    return janela.size() + (janela.frameGeometry().size() - janela.geometry().size());
+    QSize bordas = Bordas(janela);
+    if (bordas.isNull() && !janela.isVisible() && janela.parentWidget()) bordas = Bordas(*janela.parentWidget()->window());
+    return janela.size() + bordas;
 }
 
 } // namespace

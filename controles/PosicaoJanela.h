@@ -2,7 +2,8 @@
 // Where the program's windows appear on the screen. A window's position is
 // that of its frame (title bar and borders included), as the window
 // manager draws it; before a window is first shown its frame is not known
-// yet and counts as nothing.
+// yet: a dialog's is taken to be as its parent's, the main window's counts
+// as nothing until it is on the screen.
 #include <QPoint>
 #include <QRect>
 #include <QSize>

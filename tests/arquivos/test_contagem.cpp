@@ -46,7 +46,8 @@ TEST_F(Contagem, SpinnerDe1A3EscreveAsLinhas2E3)
 
 // Whichever way the count grows, each new row gets its number and
 // defaults, as the spinner would write them step by step; what the user
-// typed in the other cells of a hidden row shows again.
+// typed in a hidden row shows again (the last row gets its defaults again,
+// as a step of the spinner gives them).
 TEST_F(Contagem, SaltoDe1Para4NumeraEPreencheCadaLinhaNovaComoOSpinner)
 {
     auto& g = estado.Grade(Tabela::Barras);
@@ -70,11 +71,14 @@ TEST_F(Contagem, SaltoDe1Para4NumeraEPreencheCadaLinhaNovaComoOSpinner)
 
     g.DefineCelula(1, 3, "7");
     g.DefineCelula(3, 3, "2");
+    g.DefineCelula(4, 3, "");
+    g.DefineCelula(3, 4, "3");
     DefineTextoContagem(estado, Tabela::Barras, "1");
-    DefineTextoContagem(estado, Tabela::Barras, "5");
+    DefineTextoContagem(estado, Tabela::Barras, "4");
     EXPECT_EQ(g.Celula(1, 3), "7");  // typed, kept while hidden
-    EXPECT_EQ(g.Celula(3, 3), "1");  // a default, written again
-    EXPECT_EQ(g.Celula(0, 5), "5");
+    EXPECT_EQ(g.Celula(3, 3), "2");
+    EXPECT_EQ(g.Celula(4, 3), "1");  // emptied: the default again
+    EXPECT_EQ(g.Celula(3, 4), "1");  // the last row, as the spinner writes it
 
     // From 0, row 1 comes back numbered too.
     DefineTextoContagem(estado, Tabela::Materiais, "0");
