@@ -5,12 +5,14 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
 #include "interface/ApoioJanela.h"
+#include "interface/GradeEntrada.h"
 
 namespace {
 
@@ -188,6 +190,7 @@ TEST_F(Alteracoes, NovoPerguntaEVoltaAoComeco)
         for (const char* g : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6"})
             for (int c = 0; c < 5; ++c) EXPECT_EQ(p->Celula(g, 1, c), inicio.Celula(g, 1, c)) << g << c;
         EXPECT_EQ(p->Filho<QComboBox>("CasoCarga")->count(), 1);
+        EXPECT_EQ(p->Filho<GradeEntrada>("StringGrid3")->verticalHeader()->count(), 1);  // the view too
     }
     // The model is empty again: nothing to draw, nothing to calculate.
     p->dialogos.mensagens.clear();

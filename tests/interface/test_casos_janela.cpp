@@ -2,6 +2,7 @@
 // brings into view, driven through the widgets.
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "ApoioTestes.h"
 #include "calculo/Modelo.h"
 #include "interface/ApoioJanela.h"
+#include "interface/GradeEntrada.h"
 
 using namespace RotinasCalculo;
 
@@ -75,6 +77,8 @@ TEST_F(CasosJanela, SeletorMostraCadaCasoComSeuTituloContagemELinhas)
         EXPECT_EQ(p.Filho<QLineEdit>("Edit8")->text(), c.titulo);
         EXPECT_EQ(p.Filho<QLineEdit>("Edit7")->text(), c.contagem);
         EXPECT_EQ(p.Linhas("StringGrid6"), c.linhas);
+        // The view shows as many rows as the case has.
+        EXPECT_EQ(p.Filho<GradeEntrada>("StringGrid6")->verticalHeader()->count(), c.linhas);
         EXPECT_EQ(p.Celula("StringGrid6", c.linhas, 1), c.no);
         EXPECT_EQ(p.Celula("StringGrid6", c.linhas, 2), c.cargaX);
     }
