@@ -244,7 +244,7 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
            const FuncaoAviso& aviso)
 {
     ArquivoTextoLeitura arquivo(NomeArquivo);
-    Leitura l{arquivo, estado, aviso};
+    Leitura l{arquivo, estado, aviso, {}};
     try {
         NumErro = 1;
         LerCabecalho(l);
