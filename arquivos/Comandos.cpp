@@ -4,6 +4,8 @@
 
 #include "arquivos/Escritor.h"
 #include "calculo/Calcula.h"
+#include "calculo/Modelo.h"
+#include "desenho/DesenhaEstrutura.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -76,10 +78,34 @@ ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArq
 {
     try {
         Salvar(estado, NomeArquivo, NomeArquivo, aviso);
+    } catch (const ErroReleitura& e) {
+        ResultadoComando r = Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, e.what());
+        r.NumErro = e.NumErro;
+        return r;
     } catch (const std::exception& e) {
         return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, e.what());
     }
     return {};
+}
+
+ResultadoComando ExecutaDesenha(const ConfiguracaoDesenho& configuracao, int largura, int altura,
+                                int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra)
+{
+    try {
+        DesenhaEGravaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal, mostra);
+    } catch (const ErroEntradaSaida& e) {
+        return Falha(Desfecho::DesenhoFalhou,
+                     std::string("Não foi possível gravar ") + NomeArquivoDesenho + ": " +
+                         MotivoDoSistema(e.what(), NomeArquivoDesenho),
+                     "");
+    }
+    return {};
+}
+
+void ExecutaNovo(EstadoEntrada& estado)
+{
+    estado.Reinicia();
+    RotinasCalculo::ZeraModelo();
 }
 
 ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)

@@ -10,12 +10,13 @@
 
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
+#include "desenho/RegistroDesenho.h"
 
 enum class Desfecho {
     Concluido,
     NaoAbriu,             // the data file could not be opened
     LeituraInterrompida,  // the reader stopped at a step (NumErro)
-    DesenhoFalhou,        // the drawing on the open command failed
+    DesenhoFalhou,        // the drawing failed, or its file could not be written
     NaoSalvou,            // the save failed, or its read-back stopped
     CalculoFalhou,        // the analysis was refused or failed
 };
@@ -26,7 +27,7 @@ struct ResultadoComando {
     // line with what failed; both empty when the command was done.
     std::string Titulo;
     std::string Detalhe;
-    std::int32_t NumErro = 0;   // the reader's step, when it stopped
+    std::int32_t NumErro = 0;   // the reader's step, when it (or a save's read-back) stopped
     std::string NomeRelatorio;  // Calcula: the report written
     std::string Relatorio;      // Calcula: its text (UTF-8, LF), when asked for
 
@@ -52,8 +53,22 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
 // file) and reads it back from there. A failure: NaoSalvou, "Não foi
 // possível salvar" and what failed — the system's reason naming the file,
 // the cell or box that Windows-1252 cannot hold, a cell that runs into the
-// value before it, or "Leitura interrompida na etapa N (NOME)".
+// value before it, or "Leitura interrompida na etapa N (NOME)", with NumErro
+// the step at which the read-back stopped.
 ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso);
+
+// The drawing as the window makes it: records the structure held in the
+// model, hands the picture to `mostra`, then writes "desenho.wmf" in the
+// current folder. A file that cannot be written does not undo the picture:
+// DesenhoFalhou, "Não foi possível gravar desenho.wmf: " and the system's
+// reason. A scale that is no number throws ErroConversao, as
+// DesenhaEstrutura does, before anything is shown or written.
+ResultadoComando ExecutaDesenha(const ConfiguracaoDesenho& configuracao, int largura, int altura,
+                                int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra);
+
+// A new structure: the input state back to what the program shows at start
+// and the model back to zero, as before the first read.
+void ExecutaNovo(EstadoEntrada& estado);
 
 enum class TextoDoRelatorio { Ler, NaoLer };
 

@@ -11,21 +11,29 @@ void Avisa(EstadoEntrada& estado, Tabela t)
     if (estado.ContagemMudou) estado.ContagemMudou(t);
 }
 
-// The defaults that a count handler writes into the row it touches.
-void EscrevePadroes(TabelaEntrada& grade, Tabela t, int linha)
+// How the defaults go into a row: over what it holds, or only into its
+// empty cells.
+enum class Padroes { Sobrescreve, SoNasVazias };
+
+// The number and the defaults that a count handler writes into a row.
+void EscreveLinha(TabelaEntrada& grade, Tabela t, int linha, Padroes modo)
 {
+    grade.DefineCelula(0, linha, std::to_string(linha));
+    const auto padrao = [&](int coluna, const char* texto) {
+        if (modo == Padroes::Sobrescreve || grade.Celula(coluna, linha).empty()) grade.DefineCelula(coluna, linha, texto);
+    };
     switch (t) {
     case Tabela::Materiais:
     case Tabela::Secoes:
-        grade.DefineCelula(1, linha, "1.00");
+        padrao(1, "1.00");
         break;
     case Tabela::Barras:
-        grade.DefineCelula(3, linha, "1");
-        grade.DefineCelula(4, linha, "1");
+        padrao(3, "1");
+        padrao(4, "1");
         break;
     case Tabela::Apoios:
-        grade.DefineCelula(3, linha, "0.00");
-        grade.DefineCelula(4, linha, "0.00");
+        padrao(3, "0.00");
+        padrao(4, "0.00");
         break;
     case Tabela::Nos:
     case Tabela::Cargas:
@@ -44,14 +52,16 @@ void MudancaContagem(EstadoEntrada& estado, Tabela t)
                            std::to_string(MaxLinhasTabela) + ".");
     caixa.Posicao = std::clamp(n, caixa.Minimo, caixa.Maximo);
 
-    // Row n alone is touched, whether the count rose or fell. A count of 0
-    // leaves the title row alone: row 0 keeps its titles.
+    // Row n, the last, gets its number and defaults, whether the count rose
+    // or fell. When the count jumps up, every row it brings into view gets
+    // its number, and the defaults where its cells are empty: a row the user
+    // typed in and hid keeps its text. A count of 0 leaves the title row
+    // alone: row 0 keeps its titles.
     TabelaEntrada& grade = estado.Grade(t);
+    const int antigas = grade.NumLinhas() - 1;
     grade.DefineNumLinhas(n + 1);
-    if (n >= 1) {
-        grade.DefineCelula(0, n, std::to_string(n));
-        EscrevePadroes(grade, t, n);
-    }
+    for (int linha = std::max(1, antigas + 1); linha < n; ++linha) EscreveLinha(grade, t, linha, Padroes::SoNasVazias);
+    if (n >= 1) EscreveLinha(grade, t, n, Padroes::Sobrescreve);
     Avisa(estado, t);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The count boxes and their handlers (Edit2Change .. Edit7Change): every
 // change of a count box's text sets the row count of its table and writes
-// the number and the defaults of the last row.
+// the number and the defaults of the last row; a count that jumps up also
+// numbers each row it brings into view and fills its empty default cells.
 #include <stdexcept>
 #include <string>
 #include <string_view>

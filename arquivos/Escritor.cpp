@@ -18,6 +18,7 @@ struct Origem {
     Tabela tabela = Tabela::Materiais;
     int coluna = 0;
     int linha = 0;
+    int caso = 0;  // the load case, when the structure has more than one
 };
 
 const char* NomeTabela(Tabela t)
@@ -33,15 +34,24 @@ const char* NomeTabela(Tabela t)
     return "";
 }
 
+// "de cargas do caso 2" when there are several load cases.
+std::string NomeDaTabela(const Origem& o)
+{
+    std::string nome = std::string("de ") + NomeTabela(o.tabela);
+    if (o.caso > 0) nome += " do caso " + std::to_string(o.caso);
+    return nome;
+}
+
 std::string Descreve(const EstadoEntrada& estado, const Origem& o)
 {
     switch (o.tipo) {
     case Origem::Tipo::TituloEstrutura: return "Título da estrutura";
-    case Origem::Tipo::TituloCarga: return "Título do carregamento";
-    case Origem::Tipo::Contagem: return std::string("Quantidade da tabela de ") + NomeTabela(o.tabela);
+    case Origem::Tipo::TituloCarga:
+        return o.caso > 0 ? "Título do carregamento do caso " + std::to_string(o.caso) : "Título do carregamento";
+    case Origem::Tipo::Contagem: return "Quantidade da tabela " + NomeDaTabela(o);
     case Origem::Tipo::Celula: break;
     }
-    return std::string("Tabela de ") + NomeTabela(o.tabela) + ", linha " + std::to_string(o.linha) + ", coluna " +
+    return "Tabela " + NomeDaTabela(o) + ", linha " + std::to_string(o.linha) + ", coluna " +
            std::to_string(o.coluna) + " (" + estado.Grade(o.tabela).Celula(o.coluna, 0) + ")";
 }
 
@@ -99,10 +109,9 @@ public:
 
     // A cell of a record line. One that fills its width, after a value that
     // ends without a blank, joins that value in the file.
-    void Celula(Tabela t, int coluna, int linha, int largura)
+    void Celula(const TabelaEntrada& grade, const Origem& origem, int largura)
     {
-        const std::string& texto = estado_.Grade(t).Celula(coluna, linha);
-        const Origem origem{Origem::Tipo::Celula, t, coluna, linha};
+        const std::string& texto = grade.Celula(origem.coluna, origem.linha);
         const std::size_t inicio = bytes_.size();
         const bool depoisDeValor = inicio > inicioDaLinha_ && !Separa(bytes_.back());
         Campo(texto, largura, origem);
@@ -157,29 +166,38 @@ const std::vector<Secao>& SecoesAntesDasCargas()
 }
 
 // Rows 1 .. row count − 1 of the table, each a line of its fields.
-void Registros(Gravacao& g, const EstadoEntrada& estado, Tabela t, const std::vector<CampoRegistro>& campos)
+void Registros(Gravacao& g, const TabelaEntrada& grade, Origem origem, const std::vector<CampoRegistro>& campos)
 {
-    for (int i = 1; i < estado.Grade(t).NumLinhas(); ++i) {
+    for (int i = 1; i < grade.NumLinhas(); ++i) {
+        origem.linha = i;
         for (const CampoRegistro& c : campos) {
+            origem.coluna = c.coluna;
             if (c.coluna == NumeroDaLinha)
                 g.Literal(InteiroEm(i, c.largura));
             else
-                g.Celula(t, c.coluna, i, c.largura);
+                g.Celula(grade, origem, c.largura);
         }
         g.FimDeLinha();
     }
 }
 
-// The loads: always one load case, titled by Edit8, counted by Edit7.
+// The loads: the number of load cases, then each case's line (its title,
+// " = ", its count, with no widths) and its rows.
 void Carregamento(Gravacao& g, const EstadoEntrada& estado)
 {
-    g.Literal("CARREGAMENTO = " + TextoEm("1", 5));
+    const int casos = estado.NumCasos();
+    g.Literal("CARREGAMENTO = " + InteiroEm(casos, 5));
     g.FimDeLinha();
-    g.Campo(estado.Edit8, 0, {Origem::Tipo::TituloCarga});
-    g.Literal(" = ");
-    g.Campo(estado.Caixa(Tabela::Cargas).Texto, 0, {Origem::Tipo::Contagem, Tabela::Cargas});
-    g.FimDeLinha();
-    Registros(g, estado, Tabela::Cargas, {{1, 10}, {2, 15}, {3, 15}});
+    for (int q = 1; q <= casos; ++q) {
+        // One case is named as the loads table alone, as it always was.
+        const int caso = casos > 1 ? q : 0;
+        g.Campo(estado.TituloDoCaso(q), 0, {Origem::Tipo::TituloCarga, Tabela::Cargas, 0, 0, caso});
+        g.Literal(" = ");
+        g.Campo(estado.CaixaDoCaso(q).Texto, 0, {Origem::Tipo::Contagem, Tabela::Cargas, 0, 0, caso});
+        g.FimDeLinha();
+        Registros(g, estado.GradeDoCaso(q), {Origem::Tipo::Celula, Tabela::Cargas, 0, 0, caso},
+                  {{1, 10}, {2, 15}, {3, 15}});
+    }
 }
 
 // The whole file, in the order of its sections.
@@ -193,7 +211,7 @@ void Grava(Gravacao& g, const EstadoEntrada& estado)
         g.Literal(s.cabecalho);
         g.Contagem(s.tabela);
         g.FimDeLinha();
-        Registros(g, estado, s.tabela, s.campos);
+        Registros(g, estado.Grade(s.tabela), {Origem::Tipo::Celula, s.tabela}, s.campos);
     }
     Carregamento(g, estado);
 }

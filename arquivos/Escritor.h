@@ -1,6 +1,6 @@
 #pragma once
-// The data file writer: saves the input tables, their count boxes, the
-// load-case title (Edit8) and the structure's title as a data file, then
+// The data file writer: saves the input tables, their count boxes, every
+// load case with its title, and the structure's title as a data file, then
 // reads the file back, so that the model, the tables and the file agree.
 #include <cstdint>
 #include <stdexcept>
@@ -34,7 +34,8 @@ public:
 };
 
 // The bytes of the data file for the input state: the type line, the title,
-// six sections and exactly one load case, every field the text of its cell
+// six sections and every load case (one case is written as it always was:
+// "CARREGAMENTO =     1", its line, its rows), every field the text of its cell
 // or box unchanged and right-aligned in its width counted in characters,
 // in Windows-1252, every line ended with CR LF. Throws ErroCaractereCp1252.
 std::string TextoArquivoDados(const EstadoEntrada& estado);

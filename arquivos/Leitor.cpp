@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "arquivos/Contagem.h"
 #include "calculo/Modelo.h"
@@ -26,6 +27,7 @@ struct Leitura {
     ArquivoTextoLeitura& arquivo;
     EstadoEntrada& estado;
     const FuncaoAviso& aviso;
+    std::vector<std::string> titulosDosCasos;  // as read, case by case
 };
 
 // The count of a header line: the text after its first "=", or the whole
@@ -150,7 +152,9 @@ void LerCarregamento(Leitura& l)
     NumCasosCarga = ContagemLimitada(LeCabecalho(l, "CARREGAMENTO", "Erro no carregamento "), MaxCasosCarga);
     for (int q = 1; q <= NumCasosCarga; ++q) {
         const std::string linha = l.arquivo.LeLinha();
-        l.estado.Edit8 = TituloDoCaso(linha);
+        l.titulosDosCasos.push_back(TituloDoCaso(linha));
+        // A read that stops later leaves the title last read in Edit8.
+        l.estado.Edit8 = l.titulosDosCasos.back();
         if (l.estado.TituloCargaMudou) l.estado.TituloCargaMudou();
         NumNosCarregados[q] = ContagemLimitada(linha, MaxNosCarregados);
         for (int j = 1; j <= NumNosCarregados[q]; ++j) {
@@ -187,7 +191,26 @@ void PreencheTabela(EstadoEntrada& estado, Tabela t, int linhas, Celulas celulas
     }
 }
 
-void PreencheTabelas(EstadoEntrada& e)
+// Every load case of the model into a case of its own, its title as read;
+// a file without load cases gives one empty case. Case 1 is shown.
+void PreencheCasos(EstadoEntrada& e, const std::vector<std::string>& titulos)
+{
+    const int casos = std::max(1, NumCasosCarga);
+    e.DefineNumCasos(casos);
+    for (int q = 1; q <= casos; ++q) {
+        e.MostraCaso(q);
+        e.Edit8 = q <= NumCasosCarga ? titulos[static_cast<std::size_t>(q - 1)] : TituloCasoInicial;
+        if (e.TituloCargaMudou) e.TituloCargaMudou();
+        PreencheTabela(e, Tabela::Cargas, q <= NumCasosCarga ? NumNosCarregados[q] : 0, [&](TabelaEntrada& g, int i) {
+            g.DefineCelula(1, i, std::to_string(NoCarregado[i][q]));
+            g.DefineCelula(2, i, FormatoGeral(CargasNodais[i][1][q]));
+            g.DefineCelula(3, i, FormatoGeral(CargasNodais[i][2][q]));
+        });
+    }
+    e.MostraCaso(1);
+}
+
+void PreencheTabelas(EstadoEntrada& e, const std::vector<std::string>& titulos)
 {
     const auto inteiro = [](std::int32_t v) { return std::to_string(v); };
     PreencheTabela(e, Tabela::Materiais, NumMateriais, [&](TabelaEntrada& g, int i) {
@@ -212,12 +235,7 @@ void PreencheTabelas(EstadoEntrada& e)
         g.DefineCelula(3, i, FormatoGeral(DeslocPrescritos[i][1]));
         g.DefineCelula(4, i, FormatoGeral(DeslocPrescritos[i][2]));
     });
-    // Only load case 1 reaches the table; the others stay in the model.
-    PreencheTabela(e, Tabela::Cargas, NumNosCarregados[1], [&](TabelaEntrada& g, int i) {
-        g.DefineCelula(1, i, inteiro(NoCarregado[i][1]));
-        g.DefineCelula(2, i, FormatoGeral(CargasNodais[i][1][1]));
-        g.DefineCelula(3, i, FormatoGeral(CargasNodais[i][2][1]));
-    });
+    PreencheCasos(e, titulos);
 }
 
 } // namespace
@@ -226,7 +244,7 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
            const FuncaoAviso& aviso)
 {
     ArquivoTextoLeitura arquivo(NomeArquivo);
-    Leitura l{arquivo, estado, aviso};
+    Leitura l{arquivo, estado, aviso, {}};
     try {
         NumErro = 1;
         LerCabecalho(l);
@@ -250,7 +268,7 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
     } catch (const ErroEntradaSaida&) {
         return;
     }
-    PreencheTabelas(estado);
+    PreencheTabelas(estado, l.titulosDosCasos);
     NumErro = 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The data file reader: reads one data file into the truss model, puts its
-// title line into the drawing settings and the load-case title into Edit8,
-// and fills the six input tables from the model.
+// title line into the drawing settings, and fills the six input tables from
+// the model, every load case with its own title, count and rows (a file
+// without load cases gives one empty case), case 1 shown.
 #include <cstdint>
 #include <functional>
 #include <string>

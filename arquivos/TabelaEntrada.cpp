@@ -33,3 +33,20 @@ void TabelaEntrada::DefineCelula(int coluna, int linha, std::string texto)
     celulas_[l * colunas_.size() + static_cast<std::size_t>(coluna)] = std::move(texto);
     if (observador.CelulaMudou) observador.CelulaMudou(coluna, linha);
 }
+
+void TabelaEntrada::TrocaConteudo(TabelaEntrada& outra)
+{
+    if (outra.NumColunas() != NumColunas()) throw std::invalid_argument("tabelas de colunas diferentes");
+    const auto antes = [](TabelaEntrada& t) {
+        if (t.observador.AntesDeTrocarConteudo) t.observador.AntesDeTrocarConteudo();
+    };
+    const auto depois = [](TabelaEntrada& t) {
+        if (t.observador.DepoisDeTrocarConteudo) t.observador.DepoisDeTrocarConteudo();
+    };
+    antes(*this);
+    antes(outra);
+    std::swap(linhas_, outra.linhas_);
+    std::swap(celulas_, outra.celulas_);
+    depois(*this);
+    depois(outra);
+}

@@ -24,12 +24,17 @@ public:
     // Empty for a cell never written.
     const std::string& Celula(int coluna, int linha) const;
     void DefineCelula(int coluna, int linha, std::string texto);
+    // Exchanges the row count and every cell, hidden ones included, with
+    // `outra`, a table of the same columns; each keeps its own observer.
+    void TrocaConteudo(TabelaEntrada& outra);
 
     // Tells the window's view of the table what changed.
     struct Observador {
         std::function<void(int antigas, int novas)> AntesDeMudarLinhas;
         std::function<void()> DepoisDeMudarLinhas;
         std::function<void(int coluna, int linha)> CelulaMudou;
+        std::function<void()> AntesDeTrocarConteudo;
+        std::function<void()> DepoisDeTrocarConteudo;
     };
     Observador observador;
 

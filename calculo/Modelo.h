@@ -66,7 +66,7 @@ extern bool BarraLida[MaxBarras + 1];
 extern bool MaterialLido[MaxMateriais + 1];
 extern bool SecaoLida[MaxSecoes + 1];
 
-// Everything back to zero, as at program start (for tests).
+// Everything back to zero, as at program start (a new structure; tests).
 void ZeraModelo();
 
 } // namespace RotinasCalculo

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 const QString FiltroDados = QStringLiteral("Arquivos de dados (*.dat)");
@@ -38,6 +39,20 @@ std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const 
 void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::NoIcon); }
 
 void DialogosQt::Erro(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::Critical); }
+
+Resposta DialogosQt::Pergunta(QWidget* pai, const QString& texto)
+{
+    QMessageBox caixa(QMessageBox::Question, TituloAplicacao, texto, QMessageBox::NoButton, pai);
+    QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(sim);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    if (caixa.clickedButton() == sim) return Resposta::Sim;
+    if (caixa.clickedButton() == nao) return Resposta::Nao;
+    return Resposta::Cancelar;
+}
 
 std::optional<QColor> DialogosQt::EscolheCor(QWidget* pai, const QColor& inicial)
 {

@@ -9,6 +9,9 @@
 class QDialog;
 class QWidget;
 
+// The answer to a question of the program.
+enum class Resposta { Sim, Nao, Cancelar };
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -22,6 +25,9 @@ public:
     virtual void Mensagem(QWidget* pai, const QString& texto) = 0;
     // The general error box: caption the application title, error icon.
     virtual void Erro(QWidget* pai, const QString& texto) = 0;
+    // A question with the buttons Sim, Não and Cancelar, captioned with the
+    // application title; closing the box is Cancelar.
+    virtual Resposta Pergunta(QWidget* pai, const QString& texto) = 0;
     // The colour chooser opened on `inicial`; nothing when cancelled.
     virtual std::optional<QColor> EscolheCor(QWidget* pai, const QColor& inicial) = 0;
     // Shows a dialog modally and returns when it closes.
@@ -36,6 +42,7 @@ public:
                                                     const QString& pasta) override;
     void Mensagem(QWidget* pai, const QString& texto) override;
     void Erro(QWidget* pai, const QString& texto) override;
+    Resposta Pergunta(QWidget* pai, const QString& texto) override;
     std::optional<QColor> EscolheCor(QWidget* pai, const QColor& inicial) override;
     void MostraModal(QDialog& dialogo) override;
 };

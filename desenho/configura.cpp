@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "controles/Dialogos.h"
+#include "controles/PosicaoJanela.h"
 #include "controles/Rotulo.h"
 #include "controles/UpDown.h"
 #include "texto/Numeros.h"
@@ -157,6 +158,12 @@ void TConfig::hideEvent(QHideEvent* evento)
 {
     TomaTamanhoFonte();
     QDialog::hideEvent(evento);
+}
+
+void TConfig::setVisible(bool visivel)
+{
+    if (visivel && !isVisible()) CentraNaTela(*this);
+    QDialog::setVisible(visivel);
 }
 
 // The title follows the data file read since the dialog was last shown.

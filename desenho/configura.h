@@ -3,7 +3,8 @@
 // the drawing settings in place. Whatever the user leaves in its controls
 // is in force at once; there is no way to cancel an edit, and Enter and Esc
 // do not close it. The structure's title travels in the data file, so the
-// dialog shows the title the last file read gave.
+// dialog shows the title the last file read gave. It opens centred on the
+// screen.
 #include <QColor>
 #include <QDialog>
 
@@ -27,6 +28,8 @@ public:
     void Button1Click();
     // "Ok": closes the dialog with the cancel result, like its close box.
     void Ok_ConfigClick();
+
+    void setVisible(bool visivel) override;
 
 protected:
     void showEvent(QShowEvent* evento) override;

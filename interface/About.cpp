@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "interface/Icones.h"
+#include "controles/PosicaoJanela.h"
 #include "controles/Rotulo.h"
 
 TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
@@ -46,4 +47,10 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
     ok->setGeometry(92, 187, 75, 24);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::setVisible(bool visivel)
+{
+    if (visivel && !isVisible()) CentraNaTela(*this);
+    QDialog::setVisible(visivel);
 }

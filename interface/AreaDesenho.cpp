@@ -15,6 +15,12 @@ void AreaDesenho::Mostra(const QImage& figura)
     update();
 }
 
+void AreaDesenho::Limpa()
+{
+    figura_.fill(Qt::white);
+    update();
+}
+
 void AreaDesenho::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);

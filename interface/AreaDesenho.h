@@ -10,6 +10,8 @@ class AreaDesenho : public QWidget {
 public:
     AreaDesenho(int largura, int altura, QWidget* pai = nullptr);
     void Mostra(const QImage& figura);
+    // Blank again, as before the first drawing.
+    void Limpa();
     const QImage& Figura() const { return figura_; }
 
 protected:

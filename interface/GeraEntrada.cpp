@@ -21,6 +21,7 @@
 #include "interface/GradeEntrada.h"
 #include "interface/Icones.h"
 #include "controles/Rotulo.h"
+#include "controles/PosicaoJanela.h"
 #include "controles/UpDown.h"
 
 namespace {
@@ -37,6 +38,9 @@ QFont Fonte(const char* familia, int pixels)
 }
 
 std::size_t Indice(Tabela t) { return static_cast<std::size_t>(t); }
+
+// Where the window was designed to start, when the screen has room for it.
+constexpr QPoint PosicaoProjetada{520, 270};
 
 } // namespace
 
@@ -63,7 +67,7 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
     FormCreate();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(520, 270);
+    move(PosicaoProjetada);
 }
 
 // The tables' views read the input state up to their end: they go first.
@@ -76,6 +80,27 @@ void TDadosEstruturaGeral::FormCreate()
 {
     std::setlocale(LC_NUMERIC, "C");
     PageControl1->setCurrentWidget(TabSheets_[1]);
+    GuardaRetrato();
+}
+
+// The first time it is shown, the window starts at its designed place, or
+// as near as keeps it inside the screen's available area.
+void TDadosEstruturaGeral::setVisible(bool visivel)
+{
+    if (visivel && !posicaoConferida_ && !isVisible()) PoeDentroDaTela(*this, PosicaoProjetada);
+    QMainWindow::setVisible(visivel);
+}
+
+// A window manager gives the window its frame only once it is on the
+// screen: at the first activation the place is checked again, frame
+// included.
+bool TDadosEstruturaGeral::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::WindowActivate && !posicaoConferida_) {
+        posicaoConferida_ = true;
+        PoeDentroDaTela(*this, pos());
+    }
+    return QMainWindow::event(evento);
 }
 
 void TDadosEstruturaGeral::DefineJanelasAuxiliares(QDialog* aboutBox, QDialog* config)
@@ -93,6 +118,7 @@ void TDadosEstruturaGeral::CriaMenu()
         return acao;
     };
     QMenu* arquivo = menuBar()->addMenu("Arquivo");
+    Novo1 = item(arquivo, "Novo1", "Novo", &TDadosEstruturaGeral::Novo1Click);
     Abrir2 = item(arquivo, "Abrir2", "Abrir", &TDadosEstruturaGeral::Abrir2Click);
     Salvar1 = item(arquivo, "Salvar1", "Salvar", &TDadosEstruturaGeral::Salvar1Click);
     Recentes1 = arquivo->addMenu("Recentes");
@@ -120,7 +146,7 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         void (TDadosEstruturaGeral::*comando)();
     };
     const Botao botoes[6] = {
-        {0, 25, "Novo", IconeNovo, nullptr},  // does nothing
+        {0, 25, "Novo", IconeNovo, &TDadosEstruturaGeral::Novo1Click},
         {25, 25, "Abrir", IconeAbrir, &TDadosEstruturaGeral::Abrir2Click},
         {50, 25, "Salvar", IconeSalvar, &TDadosEstruturaGeral::Salvar1Click},
         {78, 25, "Calcular", IconeCalcular, &TDadosEstruturaGeral::Calcula1Click},
@@ -135,7 +161,7 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         botao->setToolTip(QString::fromUtf8(botoes[i].dica));
         botao->setIcon(botoes[i].icone());
         botao->setIconSize(QSize(18, 18));
-        if (botoes[i].comando) connect(botao, &QToolButton::clicked, this, botoes[i].comando);
+        connect(botao, &QToolButton::clicked, this, botoes[i].comando);
         SpeedButtons_[i] = botao;
     }
 }
@@ -235,21 +261,6 @@ void TDadosEstruturaGeral::CriaPaginaApoios(QWidget* p)
     codigos->setGeometry(424, 78, 293, 32);
 }
 
-void TDadosEstruturaGeral::CriaPaginaCarregamento(QWidget* p)
-{
-    CriaRotulo(p, "Label5", "Número de nós carregados", 13, 16);
-    CriaContagem(p, Tabela::Cargas, 196, 8);
-    CriaGrade(p, Tabela::Cargas, {13, 38, 348, 363});
-    Edit8 = new QLineEdit(QString::fromStdString(estado_.Edit8), p);
-    Edit8->setObjectName("Edit8");
-    Edit8->setGeometry(392, 38, 345, 24);
-    connect(Edit8, &QLineEdit::textEdited, this, [this](const QString& texto) { estado_.Edit8 = texto.toStdString(); });
-    QLabel* lembrete = CriaRotulo(p, "Label1",
-                                  "Lembre-se que as cargas verticais pra baixo são dadas com valores negativos", 392, 78);
-    lembrete->setWordWrap(true);
-    lembrete->setGeometry(392, 78, 337, 32);
-}
-
 void TDadosEstruturaGeral::CriaPaginaDesenho(QWidget* p)
 {
     auto* moldura = new QFrame(p);
@@ -278,11 +289,29 @@ void TDadosEstruturaGeral::CriaPaginaResultados(QWidget* p)
     disposicao->addWidget(RichEdit1);
 }
 
-// The widgets follow every change of the input state, whoever makes it.
+// The widgets follow every change of the input state, whoever makes it,
+// and the caption tells whether there is anything left to save.
 void TDadosEstruturaGeral::LigaEstado()
 {
-    estado_.ContagemMudou = [this](Tabela t) { SincronizaContagem(t); };
-    estado_.TituloCargaMudou = [this] { Edit8->setText(QString::fromStdString(estado_.Edit8)); };
+    estado_.ContagemMudou = [this](Tabela t) {
+        SincronizaContagem(t);
+        AgendaLegenda();
+    };
+    estado_.TituloCargaMudou = [this] {
+        Edit8->setText(QString::fromStdString(estado_.Edit8));
+        AgendaLegenda();
+    };
+    estado_.CasosMudaram = [this] {
+        SincronizaCasos();
+        AgendaLegenda();
+    };
+    for (GradeEntrada* grade : StringGrids_) {
+        QAbstractItemModel* modelo = grade->model();
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &TDadosEstruturaGeral::AgendaLegenda);
+        connect(modelo, &QAbstractItemModel::headerDataChanged, this, &TDadosEstruturaGeral::AgendaLegenda);
+        connect(modelo, &QAbstractItemModel::modelReset, this, &TDadosEstruturaGeral::AgendaLegenda);
+    }
+    SincronizaCasos();
 }
 
 void TDadosEstruturaGeral::SincronizaContagem(Tabela t)

@@ -6,11 +6,14 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
+#include "arquivos/ModeloDoArquivo.h"
+#include "arquivos/RetratoEntrada.h"
 #include "desenho/ConfiguracaoDesenho.h"
 #include "interface/ArquivosRecentes.h"
 
@@ -18,11 +21,13 @@ class AreaDesenho;
 class Dialogos;
 class GradeEntrada;
 class QAction;
+class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
@@ -39,8 +44,12 @@ public:
 
     EstadoEntrada& Estado() { return estado_; }
     const QString& NomeArquivoAtual() const { return NomeArquivoAtual_; }
+    // Whether the tables, counts, load cases or titles differ from what was
+    // last read or saved (or shown at start).
+    bool HaAlteracoes() const;
 
     // The commands, as the menu, the tool bar and the shift spinner run them.
+    void Novo1Click();
     void Abrir2Click();
     void Salvar1Click();
     void Sair1Click();
@@ -55,6 +64,11 @@ public:
     // command line, the menu "Recentes"): caption, tables, drawing, report
     // and messages as if the file had been chosen in the dialog.
     void AbreArquivo(const QString& nome);
+    void setVisible(bool visivel) override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
     void FormCreate();
@@ -66,6 +80,7 @@ private:
     void CriaPaginaBarras(QWidget* pagina);
     void CriaPaginaApoios(QWidget* pagina);
     void CriaPaginaCarregamento(QWidget* pagina);
+    void CriaSeletorDeCasos(QWidget* pagina);
     void CriaPaginaDesenho(QWidget* pagina);
     void CriaPaginaResultados(QWidget* pagina);
     GradeEntrada* CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar);
@@ -76,13 +91,33 @@ private:
     void PreencheRecentes();
     void AbreRecente(const QString& nome);
 
+    void SincronizaCasos();
+
+    // The unsaved changes: the input as last read or saved, and the caption
+    // that marks a difference with a leading "*".
+    void GuardaRetrato();
+    void AtualizaLegenda();
+    void AgendaLegenda();
+    // Before the input is dropped (closing, opening, Novo, re-reading): when
+    // there are changes, asks whether to save them; Sim saves. False when
+    // the user cancels or the save fails: the input stays.
+    bool PodeDescartarAlteracoes();
+    // Saves into `nome`, which becomes the current data file; tells a failure.
+    bool SalvaEm(const QString& nome);
+
     void DefineNomeArquivoAtual(const QString& nome);
+    // What a read or a save left in the model; the picture is cleared when
+    // the model no longer holds the current data file.
+    void RegistraModelo(const QString& nome, const ResultadoComando& resultado);
     // The keyword messages of a read, each in a message box.
     FuncaoAviso AvisoEmMensagem();
     // A command's message, when it was not done, in a message box.
     void MostraResultado(const ResultadoComando& resultado);
-    void DesenhaEstrutura();
-    void DesenhaSeHouverArquivo();
+    // Draws the model on the tab "Desenho"; a bad scale throws.
+    ResultadoComando DesenhaNaAba();
+    ResultadoComando DesenhaEstrutura();
+    // The redraws of the settings dialog and the shift spinner.
+    void Redesenha();
     // Runs a handler's work; a failure it does not catch goes to the
     // general error box and the program goes on.
     void Protegido(const std::function<void()>& trabalho);
@@ -92,13 +127,17 @@ private:
     ConfiguracaoDesenho& configuracao_;
     Dialogos& dialogos_;
     EstadoEntrada estado_;
+    ModeloDoArquivo modelo_;
+    std::optional<RetratoEntrada> retrato_;
+    bool legendaAgendada_ = false;
+    bool posicaoConferida_ = false;
     QString NomeArquivoAtual_;
     QString NomePropostoSalvar_ = QStringLiteral("teste");
     ArquivosRecentes recentes_;
     QDialog* AboutBox_ = nullptr;
     QDialog* Config_ = nullptr;
 
-    QAction *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
+    QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
     QMenu* Recentes1 = nullptr;
     std::array<QToolButton*, 6> SpeedButtons_{};
     QTabWidget* PageControl1 = nullptr;
@@ -107,6 +146,9 @@ private:
     std::array<QLineEdit*, 6> CaixasContagem_{};  // Edit2 .. Edit7
     std::array<UpDown*, 6> UpDowns_{};            // UpDown1 .. UpDown6
     QLineEdit* Edit8 = nullptr;
+    QComboBox* CasoCarga = nullptr;  // the load case shown: "Caso 1 de 3"
+    QPushButton* NovoCaso = nullptr;
+    QPushButton* RemoveCaso = nullptr;
     AreaDesenho* Image1 = nullptr;
     UpDown* UpDown9 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;

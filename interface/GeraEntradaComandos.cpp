@@ -1,6 +1,6 @@
-// The commands of the main window: open, quit, re-read, draw, settings,
-// About and the redraw on shift, with the current data file name and the
-// caption they keep.
+// The commands of the main window: open, save, quit, re-read, draw,
+// calculate, settings, About and the redraw on shift, with the current data
+// file name and the caption they keep.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +23,7 @@ std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).
 QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 const QString SemArquivoAtual = QStringLiteral("Abra ou salve um arquivo de dados primeiro.");
+const QString SalvarAntesDeCalcular = QStringLiteral("As tabelas foram alteradas. Salvar antes de calcular?");
 
 } // namespace
 
@@ -45,7 +46,14 @@ void TDadosEstruturaGeral::MostraErroGeral(const std::exception& erro)
 void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
 {
     NomeArquivoAtual_ = nome;
-    setWindowTitle(nome);
+    modelo_.DefineAtual(nome.toStdString());
+    AtualizaLegenda();
+}
+
+void TDadosEstruturaGeral::RegistraModelo(const QString& nome, const ResultadoComando& resultado)
+{
+    modelo_.Registra(nome.toStdString(), resultado);
+    if (!modelo_.Confere()) Image1->Limpa();
 }
 
 FuncaoAviso TDadosEstruturaGeral::AvisoEmMensagem()
@@ -58,40 +66,46 @@ void TDadosEstruturaGeral::MostraResultado(const ResultadoComando& resultado)
     if (!resultado.Concluido()) dialogos_.Mensagem(this, Texto(resultado.Mensagem()));
 }
 
-// Open: the chosen file becomes the current one (caption included) before it
-// is read; a whole read is drawn on the tab "Desenho" and analysed. A file
-// that stops the reader is reported and neither drawn nor analysed, since
-// the model then mixes it with the previous file.
+// Open: once the unsaved input is saved or let go, the chosen file becomes
+// the current one (caption included) before it is read; a whole read is
+// drawn on the tab "Desenho" and analysed. A file that stops the reader is
+// reported and neither drawn nor analysed, since the model then mixes it
+// with the previous file; what the stopped read put into the titles is no
+// change of the user's.
 void TDadosEstruturaGeral::Abrir2Click()
 {
+    if (!PodeDescartarAlteracoes()) return;
     const auto nome = dialogos_.EscolheArquivoParaAbrir(this, recentes_.UltimaPasta());
     if (nome) AbreArquivo(*nome);
 }
 
-// A file that could be opened goes to the top of the recent files.
+// Abrir's work once the file is chosen. A file that could be opened goes to
+// the top of the recent files.
 void TDadosEstruturaGeral::AbreArquivo(const QString& nome)
 {
     DefineNomeArquivoAtual(nome);
+    ResultadoComando desenho;
     const ResultadoComando resultado =
-        ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(), [this] { DesenhaSeHouverArquivo(); });
-    if (resultado.desfecho != Desfecho::NaoAbriu) recentes_.Lembra(nome);
+        ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(), [this, &desenho] { desenho = DesenhaNaAba(); });
+    RegistraModelo(nome, resultado);
+    if (resultado.desfecho != Desfecho::NaoAbriu) {
+        GuardaRetrato();
+        recentes_.Lembra(nome);
+    }
     MostraResultado(resultado);
-    if (resultado.Concluido()) Calcula1Click();
+    if (!resultado.Concluido()) return;
+    MostraResultado(desenho);
+    Calcula1Click();
 }
 
 // Save: the chosen file becomes the current one and the caption names it,
-// whether the save succeeds or not; a failure tells what failed. The file,
-// when there is one (its read-back may have failed), goes to the top of the
-// recent files.
+// whether the save succeeds or not; a failure tells what failed.
 void TDadosEstruturaGeral::Salvar1Click()
 {
     const auto nome = dialogos_.EscolheArquivoParaSalvar(this, NomePropostoSalvar_, recentes_.UltimaPasta());
     if (!nome) return;
     NomePropostoSalvar_ = *nome;
-    DefineNomeArquivoAtual(*nome);
-    const ResultadoComando resultado = ExecutaSalvar(estado_, NomeNoSistema(*nome), AvisoEmMensagem());
-    if (QFileInfo(*nome).isFile()) recentes_.Lembra(*nome);
-    MostraResultado(resultado);
+    SalvaEm(*nome);
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }
@@ -104,45 +118,72 @@ void TDadosEstruturaGeral::analisadados1Click()
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
     }
+    if (!PodeDescartarAlteracoes()) return;
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
+    RegistraModelo(NomeArquivoAtual_, resultado);
+    if (resultado.desfecho != Desfecho::NaoAbriu) GuardaRetrato();
     if (resultado.desfecho == Desfecho::NaoAbriu)
         dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
     else
         MostraResultado(resultado);
 }
 
+// Draws when a data file is current and the model holds it, on the tab
+// "Desenho".
 void TDadosEstruturaGeral::desenhaestrutura1Click()
 {
-    Protegido([this] { DesenhaSeHouverArquivo(); });
+    Protegido([this] {
+        if (NomeArquivoAtual_.isEmpty()) return;
+        const std::string recusa = modelo_.Recusa("desenhar");
+        if (!recusa.empty()) {
+            dialogos_.Mensagem(this, Texto(recusa));
+            return;
+        }
+        MostraResultado(DesenhaNaAba());
+    });
 }
 
-// Draws when a data file is current, on the tab "Desenho"; a failure goes
-// to the caller.
-void TDadosEstruturaGeral::DesenhaSeHouverArquivo()
+ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
 {
-    if (NomeArquivoAtual_.isEmpty()) return;
     PageControl1->setCurrentWidget(TabSheets_[4]);
-    DesenhaEstrutura();
+    return DesenhaEstrutura();
 }
 
 // Draws the structure into the picture area, then writes "desenho.wmf";
 // the picture is shown even when the file cannot be written.
-void TDadosEstruturaGeral::DesenhaEstrutura()
+ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 {
     const int largura = Image1->width(), altura = Image1->height();
-    DesenhaEGravaEstrutura(configuracao_, largura, altura, UpDown9->Posicao(), [&](const Desenho& desenho) {
+    return ExecutaDesenha(configuracao_, largura, altura, UpDown9->Posicao(), [&](const Desenho& desenho) {
         Image1->Mostra(PintaDesenho(desenho, largura, altura));
     });
 }
 
 // Calculate: the report is named after the current data file, written by
 // the analysis and shown in "Resultados", while the tab "Desenho" stays in
-// front. A failure tells what failed; the results view keeps its text.
+// front. The analysis reads the model, which holds the data file as last
+// read: a model left mixed by a stopped read is refused, and tables changed
+// since are saved first if the user wants them in the analysis. A failure
+// tells what failed; the results view keeps its text.
 void TDadosEstruturaGeral::Calcula1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
+    }
+    const std::string recusa = modelo_.Recusa("calcular");
+    if (!recusa.empty()) {
+        dialogos_.Mensagem(this, Texto(recusa));
+        return;
+    }
+    if (HaAlteracoes()) {
+        switch (dialogos_.Pergunta(this, SalvarAntesDeCalcular)) {
+        case Resposta::Sim:
+            if (!SalvaEm(NomeArquivoAtual_)) return;
+            break;
+        case Resposta::Nao: break;
+        case Resposta::Cancelar: return;
+        }
     }
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
     MostraResultado(resultado);
@@ -160,11 +201,17 @@ void TDadosEstruturaGeral::Sobre1Click()
 void TDadosEstruturaGeral::SpeedButton6Click()
 {
     if (Config_) dialogos_.MostraModal(*Config_);
-    Protegido([this] { DesenhaEstrutura(); });
+    AtualizaLegenda();  // the structure's title may have changed
+    Redesenha();
 }
 
 // Each click of the shift spinner has moved it by 10; draw at the new shift.
-void TDadosEstruturaGeral::UpDown7Click()
+void TDadosEstruturaGeral::UpDown7Click() { Redesenha(); }
+
+// A model that does not hold the current data file is not drawn: the
+// picture area stays blank.
+void TDadosEstruturaGeral::Redesenha()
 {
-    Protegido([this] { DesenhaEstrutura(); });
+    if (!modelo_.Confere()) return;
+    Protegido([this] { MostraResultado(DesenhaEstrutura()); });
 }

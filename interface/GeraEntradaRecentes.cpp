@@ -35,7 +35,7 @@ void TDadosEstruturaGeral::PreencheRecentes()
 void TDadosEstruturaGeral::AbreRecente(const QString& nome)
 {
     if (QFileInfo(nome).isFile()) {
-        AbreArquivo(nome);
+        if (PodeDescartarAlteracoes()) AbreArquivo(nome);
         return;
     }
     recentes_.Esquece(nome);

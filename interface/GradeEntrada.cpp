@@ -1,6 +1,9 @@
 #include "interface/GradeEntrada.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
@@ -17,8 +20,10 @@ GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai
     setTabKeyNavigation(true);
     setWordWrap(false);
     // Typing into a cell replaces its text; a double click or F2 edits it.
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // The toolkit's own edit on a click of the current cell ignores the keys
+    // typed while it waits for a second click: that edit is this view's.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
 
     QHeaderView* titulos = horizontalHeader();
     titulos->setFixedHeight(AlturaLinha);
@@ -36,21 +41,74 @@ GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai
     numeros->setFixedWidth(tabela.LarguraColuna(0));
 
     if (auto* canto = findChild<QAbstractButton*>()) {
+        canto_ = canto;
         canto->installEventFilter(this);
         canto->setEnabled(false);
     }
     connect(&modelo_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation, int, int) {
-        if (auto* canto = findChild<QAbstractButton*>()) canto->update();
+        if (canto_) canto_->update();
     });
 }
 
+// The view also watches its scroll bars: only the corner is painted here.
 bool GradeEntrada::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::Paint && objeto->isWidgetType()) {
-        PintaCanto(static_cast<QWidget*>(objeto));
+    if (objeto == canto_ && evento->type() == QEvent::Paint) {
+        PintaCanto(canto_);
         return true;
     }
     return QTableView::eventFilter(objeto, evento);
+}
+
+void GradeEntrada::mousePressEvent(QMouseEvent* evento)
+{
+    edicaoAdiada_.stop();
+    pressionada_ = indexAt(evento->position().toPoint());
+    pressionouAAtual_ = evento->button() == Qt::LeftButton && pressionada_.isValid() &&
+                        pressionada_ == currentIndex() && state() != EditingState;
+    QTableView::mousePressEvent(evento);
+}
+
+void GradeEntrada::mouseReleaseEvent(QMouseEvent* evento)
+{
+    QTableView::mouseReleaseEvent(evento);
+    const bool mesmaCelula = indexAt(evento->position().toPoint()) == pressionada_;
+    if (pressionouAAtual_ && mesmaCelula && evento->button() == Qt::LeftButton && state() != EditingState)
+        edicaoAdiada_.start(QApplication::doubleClickInterval(), this);
+    pressionouAAtual_ = false;
+}
+
+void GradeEntrada::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    edicaoAdiada_.stop();
+    pressionouAAtual_ = false;
+    QTableView::mouseDoubleClickEvent(evento);
+}
+
+// A key goes where it would go had the click not been made: into an edit it
+// starts, or to move around the table.
+void GradeEntrada::keyPressEvent(QKeyEvent* evento)
+{
+    edicaoAdiada_.stop();
+    QTableView::keyPressEvent(evento);
+}
+
+void GradeEntrada::timerEvent(QTimerEvent* evento)
+{
+    if (evento->timerId() != edicaoAdiada_.timerId()) {
+        QTableView::timerEvent(evento);
+        return;
+    }
+    edicaoAdiada_.stop();
+    if (state() != EditingState && currentIndex().isValid()) edit(currentIndex(), AllEditTriggers, nullptr);
+}
+
+// Whatever starts an edit, a click's pending edit has no more to do.
+bool GradeEntrada::edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento)
+{
+    const bool editou = QTableView::edit(indice, causa, evento);
+    if (editou) edicaoAdiada_.stop();
+    return editou;
 }
 
 // The corner holds the title of the number column ("N.", "Nó", "Barra").

@@ -3,6 +3,12 @@
 // row numbers as a fixed number column with the title of that column in the
 // corner, 24-pixel rows, lines between all cells, columns resizable by
 // dragging, Tab moving from cell to cell.
+//
+// An edit starts by typing (the text typed replaces the cell's), by a double
+// click, by F2, or by a click on the current cell once the double-click
+// interval has passed without another click or a key: whichever comes
+// first, every key typed reaches the cell, in order.
+#include <QBasicTimer>
 #include <QTableView>
 
 #include "interface/ModeloTabela.h"
@@ -12,12 +18,25 @@ class GradeEntrada : public QTableView {
 public:
     GradeEntrada(TabelaEntrada& tabela, QWidget* pai = nullptr);
     ModeloTabela& Modelo() { return modelo_; }
+    using QTableView::edit;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void timerEvent(QTimerEvent* evento) override;
+    bool edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento) override;
 
 private:
     void PintaCanto(QWidget* canto);
 
     ModeloTabela modelo_;
+    QWidget* canto_ = nullptr;
+    // A click on the current cell edits it when no second click follows
+    // within the double-click interval.
+    QBasicTimer edicaoAdiada_;
+    QPersistentModelIndex pressionada_;
+    bool pressionouAAtual_ = false;
 };

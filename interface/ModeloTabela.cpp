@@ -5,6 +5,9 @@ ModeloTabela::ModeloTabela(TabelaEntrada& tabela, QObject* pai) : QAbstractTable
     tabela_.observador.AntesDeMudarLinhas = [this](int antigas, int novas) { AntesDeMudarLinhas(antigas, novas); };
     tabela_.observador.DepoisDeMudarLinhas = [this] { DepoisDeMudarLinhas(); };
     tabela_.observador.CelulaMudou = [this](int coluna, int linha) { CelulaMudou(coluna, linha); };
+    // Another load case coming into view: every row and cell is new.
+    tabela_.observador.AntesDeTrocarConteudo = [this] { beginResetModel(); };
+    tabela_.observador.DepoisDeTrocarConteudo = [this] { endResetModel(); };
 }
 
 ModeloTabela::~ModeloTabela() { tabela_.observador = {}; }

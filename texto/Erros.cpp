@@ -8,3 +8,11 @@ std::string MensagemErroSistema(const std::string& acao, const std::string& nome
 {
     return "Não foi possível " + acao + " \"" + nome + "\": " + strerror_l(codigo, LocaleC());
 }
+
+std::string MotivoDoSistema(const std::string& mensagem, const std::string& nome)
+{
+    const std::string depoisDoNome = "\"" + nome + "\": ";
+    const auto lugar = mensagem.find(depoisDoNome);
+    if (lugar == std::string::npos) return mensagem;
+    return mensagem.substr(lugar + depoisDoNome.size());
+}

@@ -18,3 +18,8 @@ public:
 
 // "open file 'x': reason" in the program's words, the reason from the system.
 std::string MensagemErroSistema(const std::string& acao, const std::string& nome, int codigo);
+
+// The system's reason alone ("Permission denied") in a message that
+// MensagemErroSistema wrote about the file `nome`; the whole message when it
+// is not of that form.
+std::string MotivoDoSistema(const std::string& mensagem, const std::string& nome);

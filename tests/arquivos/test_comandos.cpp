@@ -1,5 +1,6 @@
 // The command cores: each outcome of open, save and calculate with the
 // whole message the user is shown.
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "calculo/Modelo.h"
 #include "TrelicaTeste.h"
 #include "texto/Cp1252.h"
+#include "texto/Erros.h"
 
 using namespace RotinasCalculo;
 
@@ -85,6 +87,8 @@ TEST_F(Comandos, SalvarDizOQueFalhou)
     estado.Caixa(Tabela::Barras).Texto = "2";
     const ResultadoComando parou = ExecutaSalvar(estado, pasta.Caminho("d.dat"), Anota());
     EXPECT_EQ(parou.Mensagem(), "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(parou.NumErro, 4);
+    EXPECT_EQ(falta.NumErro, 0);
     EXPECT_EQ(avisos,
               std::vector<std::string>{"Erro nas propriedades elásticas        3       1       3       1       1"});
     EXPECT_TRUE(ArquivoExiste(pasta.Caminho("d.dat")));
@@ -113,6 +117,43 @@ TEST_F(Comandos, CalculaDevolveORelatorioComoTextoOuDizPorQueNaoCalculou)
     const ResultadoComando recusado = ExecutaCalcula(dados);
     EXPECT_EQ(recusado.desfecho, Desfecho::CalculoFalhou);
     EXPECT_EQ(recusado.Mensagem(), "Dados incorretos. Cálculo não efetuado\nBarra 2: nó final 9 não existe");
+}
+
+// The window's drawing: a desenho.wmf that cannot be written is told apart
+// from the picture, which is still handed over.
+TEST_F(Comandos, DesenhaMostraAFiguraMesmoSemPoderGravarDesenhoWmf)
+{
+    ASSERT_TRUE(AbreExemplo().Concluido());
+    PastaAtualTemporaria aqui;
+    int mostrados = 0;
+    const auto mostra = [&](const Desenho& d) { mostrados += d.empty() ? 0 : 1; };
+    EXPECT_TRUE(ExecutaDesenha(configuracao, 787, 379, 0, mostra).Concluido());
+    EXPECT_TRUE(ArquivoExiste("desenho.wmf"));
+
+    std::filesystem::remove("desenho.wmf");
+    std::filesystem::create_directory("desenho.wmf");
+    const ResultadoComando semArquivo = ExecutaDesenha(configuracao, 787, 379, 0, mostra);
+    EXPECT_EQ(semArquivo.desfecho, Desfecho::DesenhoFalhou);
+    EXPECT_EQ(semArquivo.Mensagem(), "Não foi possível gravar desenho.wmf: Is a directory");
+    EXPECT_EQ(mostrados, 2);
+
+    configuracao.Escala = "1,5";
+    EXPECT_THROW(ExecutaDesenha(configuracao, 787, 379, 0, mostra), ErroConversao);
+    EXPECT_EQ(mostrados, 2);
+}
+
+TEST_F(Comandos, NovoVoltaEstadoEModeloAoComeco)
+{
+    ASSERT_TRUE(AbreExemplo("limite.dat").Concluido());
+    ExecutaNovo(estado);
+    EXPECT_EQ(NumNos, 0);
+    EXPECT_EQ(NumCasosCarga, 0);
+    EXPECT_EQ(GrausPorNo, 0);
+    EXPECT_EQ(Coordenadas[180][2], 0.0L);
+    EXPECT_EQ(estado.NumCasos(), 1);
+    EXPECT_EQ(estado.Grade(Tabela::Barras).NumLinhas(), 2);
+    EXPECT_EQ(estado.Grade(Tabela::Barras).Celula(1, 1), "");
+    EXPECT_EQ(configuracao.Titulo, ConfiguracaoDesenho{}.Titulo);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The count boxes: every change of their text sets the row count of the
-// table and writes the number and defaults of that one row.
+// table and writes the number and defaults of the rows it brings into view.
 #include <gtest/gtest.h>
 
 #include "arquivos/Contagem.h"
@@ -44,17 +44,47 @@ TEST_F(Contagem, SpinnerDe1A3EscreveAsLinhas2E3)
     }
 }
 
-TEST_F(Contagem, SaltoDe1Para4DeixaAsLinhasDoMeioEmBranco)
+// Whichever way the count grows, each new row gets its number and
+// defaults, as the spinner would write them step by step; what the user
+// typed in a hidden row shows again (the last row gets its defaults again,
+// as a step of the spinner gives them).
+TEST_F(Contagem, SaltoDe1Para4NumeraEPreencheCadaLinhaNovaComoOSpinner)
 {
+    auto& g = estado.Grade(Tabela::Barras);
     DefineTextoContagem(estado, Tabela::Barras, "4");
-    const auto& g = Grade(Tabela::Barras);
     EXPECT_EQ(g.NumLinhas(), 5);
-    EXPECT_EQ(g.Celula(0, 4), "4");
-    EXPECT_EQ(g.Celula(3, 4), "1");
-    EXPECT_EQ(g.Celula(4, 4), "1");
-    for (int linha : {2, 3})
-        for (int coluna = 0; coluna < 5; ++coluna) EXPECT_EQ(g.Celula(coluna, linha), "");
+    for (int linha = 1; linha <= 4; ++linha) {
+        EXPECT_EQ(g.Celula(0, linha), std::to_string(linha)) << linha;
+        EXPECT_EQ(g.Celula(1, linha), "") << linha;
+        EXPECT_EQ(g.Celula(3, linha), "1") << linha;
+        EXPECT_EQ(g.Celula(4, linha), "1") << linha;
+    }
     EXPECT_EQ(estado.Caixa(Tabela::Barras).Posicao, 4);
+
+    // The same table stepped by the spinner, for comparison.
+    ConfiguracaoDesenho outraConfiguracao;
+    EstadoEntrada passo(outraConfiguracao);
+    for (int n = 2; n <= 4; ++n) PassoContagem(passo, Tabela::Barras, +1);
+    for (int linha = 0; linha <= 4; ++linha)
+        for (int coluna = 0; coluna < 5; ++coluna)
+            EXPECT_EQ(g.Celula(coluna, linha), passo.Grade(Tabela::Barras).Celula(coluna, linha)) << linha << coluna;
+
+    g.DefineCelula(1, 3, "7");
+    g.DefineCelula(3, 3, "2");
+    g.DefineCelula(4, 3, "");
+    g.DefineCelula(3, 4, "3");
+    DefineTextoContagem(estado, Tabela::Barras, "1");
+    DefineTextoContagem(estado, Tabela::Barras, "4");
+    EXPECT_EQ(g.Celula(1, 3), "7");  // typed, kept while hidden
+    EXPECT_EQ(g.Celula(3, 3), "2");
+    EXPECT_EQ(g.Celula(4, 3), "1");  // emptied: the default again
+    EXPECT_EQ(g.Celula(3, 4), "1");  // the last row, as the spinner writes it
+
+    // From 0, row 1 comes back numbered too.
+    DefineTextoContagem(estado, Tabela::Materiais, "0");
+    DefineTextoContagem(estado, Tabela::Materiais, "2");
+    EXPECT_EQ(Grade(Tabela::Materiais).Celula(0, 1), "1");
+    EXPECT_EQ(Grade(Tabela::Materiais).Celula(1, 2), "1.00");
 }
 
 TEST_F(Contagem, BaixarEsconderSemApagarEReescreveAUltimaLinha)

@@ -1,5 +1,6 @@
 // The data file writer: the file it writes from the input state, its
 // read-back, and the save command's failures.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST_F(Escritor, CelulasEscritasComoDigitadasEVoltamNaFormaDoLeitor)
     EXPECT_EQ(configuracao.Titulo, "  Ponte € 1  ");
 }
 
-TEST_F(Escritor, VariosCasosLidosUmEscritoComOTituloDoUltimo)
+TEST_F(Escritor, VariosCasosLidosEEscritosCadaUmComSeuTituloELinhas)
 {
     std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
     bytes.replace(bytes.find("CARREGAMENTO =     1"), 20, "CARREGAMENTO =     2");
@@ -97,11 +98,61 @@ TEST_F(Escritor, VariosCasosLidosUmEscritoComOTituloDoUltimo)
     ASSERT_EQ(NumCasosCarga, 2);
 
     Salva();
-    const std::string esperado = LinhasCrLf({"CARREGAMENTO =     1", "Vento = 1", "         3             10            -20"});
+    EXPECT_EQ(Salvo(), bytes);
+    EXPECT_EQ(NumCasosCarga, 2);
+    EXPECT_EQ(NumNosCarregados[2], 2);
+    EXPECT_EQ(estado.Edit8, "----Carregamento ----");
+    EXPECT_EQ(estado.TituloDoCaso(2), "Vento");
+
+    // A third case, added and typed in, shown when saved: each case keeps
+    // its place in the file; dropping it gives the file of two again.
+    estado.AcrescentaCaso(MaxCasosCarga);
+    estado.Edit8 = "Sismo";
+    Grade(Tabela::Cargas).DefineCelula(1, 1, "2");
+    Grade(Tabela::Cargas).DefineCelula(2, 1, "0");
+    Grade(Tabela::Cargas).DefineCelula(3, 1, "-1.5");
+    Salva();
     const std::string salvo = Salvo();
-    EXPECT_EQ(salvo.substr(salvo.find("CARREGAMENTO")), esperado);
-    EXPECT_EQ(NumCasosCarga, 1);
-    EXPECT_EQ(estado.Edit8, "Vento");
+    EXPECT_EQ(salvo.substr(salvo.find("CARREGAMENTO")),
+              LinhasCrLf({"CARREGAMENTO =     3", "----Carregamento ---- = 1", "         3             10            -20",
+                          "Vento = 2", "         1              5              0", "         2              5              0",
+                          "Sismo = 1", "         2              0           -1.5"}));
+    EXPECT_EQ(NumCasosCarga, 3);
+    EXPECT_EQ(CargasNodais[1][2][3], -1.5L);
+    EXPECT_EQ(estado.CasoMostrado(), 1);  // the read-back shows case 1
+    estado.MostraCaso(3);
+    estado.RemoveCasoMostrado();
+    Salva();
+    EXPECT_EQ(Salvo(), bytes);
+}
+
+// A text that cannot be written names its case when there are several.
+TEST_F(Escritor, TextoForaDoWindows1252NomeiaOCaso)
+{
+    LeExemplo();
+    estado.AcrescentaCaso(MaxCasosCarga);
+    const struct {
+        std::function<void()> muda;
+        const char* mensagem;
+    } casos[] = {
+        {[&] { estado.Edit8 = "Carga → 2"; },
+         "Título do carregamento do caso 2: o caractere '→' não existe no Windows-1252"},
+        {[&] { Grade(Tabela::Cargas).DefineCelula(2, 1, "1✓"); },
+         "Tabela de cargas do caso 2, linha 1, coluna 2 (Carga X): o caractere '✓' não existe no Windows-1252"},
+        {[&] { estado.Caixa(Tabela::Cargas).Texto = "1✓"; },
+         "Quantidade da tabela de cargas do caso 2: o caractere '✓' não existe no Windows-1252"},
+    };
+    for (const auto& c : casos) {
+        c.muda();
+        try {
+            TextoArquivoDados(estado);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const ErroCaractereCp1252& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        estado.RemoveCasoMostrado();
+        estado.AcrescentaCaso(MaxCasosCarga);
+    }
 }
 
 TEST_F(Escritor, CelulaVaziaViraBrancosEOsRegistrosSeDeslocam)

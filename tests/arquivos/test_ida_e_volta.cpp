@@ -82,7 +82,8 @@ TEST(IdaEVolta, ExemplosESementesDoFuzz)
         {Exemplo("trelica-exemplo.dat"), Ida::Inteiro, true},
         {Exemplo("tres-barras.dat"), Ida::Inteiro, true},
         {Exemplo("ponte.dat"), Ida::Inteiro, true},
-        // Three load cases: it only has to settle.
+        // Three load cases, all kept; its records are not in the program's
+        // own widths, so it only has to settle.
         {Exemplo("limite.dat"), Ida::Inteiro, false},
         {DadoTeste("barras-sem-palavra-chave.dat"), Ida::Inteiro, false},
         // Its last load, 1.23456789012E014 in the reader's form, would join

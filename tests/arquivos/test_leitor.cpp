@@ -245,20 +245,51 @@ TEST_F(Leitor, ArquivoSemFimDeLinhasOuComLfSoServe)
     EXPECT_EQ(CargasNodais[1][2][1], -20.0L);
 }
 
-TEST_F(Leitor, DoisCasosMostraOPrimeiroNaTabelaEOTituloDoSegundo)
+TEST_F(Leitor, DoisCasosCadaUmComSeuTituloContagemELinhasOPrimeiroMostrado)
 {
     auto linhas = LinhasDoExemplo();
     linhas[17] = "CARREGAMENTO =     2";
     linhas.push_back("Vento = 2");
     linhas.push_back("         1              5              0");
-    linhas.push_back("         2              5              0");
+    linhas.push_back("         2            5.5              0");
     ASSERT_EQ(Le(linhas), 0);
     EXPECT_EQ(NumCasosCarga, 2);
     EXPECT_EQ(NumNosCarregados[2], 2);
     EXPECT_EQ(NoCarregado[2][2], 2);
+    ASSERT_EQ(estado.NumCasos(), 2);
+    EXPECT_EQ(estado.CasoMostrado(), 1);
+    EXPECT_EQ(estado.Edit8, "----Carregamento ----");
+    using L = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Linhas(estado.Grade(Tabela::Cargas)), (L{{"N.", "Nó", "Carga X", "Carga Y"}, {"1", "3", "10", "-20"}}));
+    EXPECT_EQ(estado.TituloDoCaso(2), "Vento");
+    EXPECT_EQ(estado.CaixaDoCaso(2).Texto, "2");
+    EXPECT_EQ(Linhas(estado.GradeDoCaso(2)),
+              (L{{"N.", "Nó", "Carga X", "Carga Y"}, {"1", "1", "5", "0"}, {"2", "2", "5.5", "0"}}));
+    estado.MostraCaso(2);
     EXPECT_EQ(estado.Edit8, "Vento");
-    EXPECT_EQ(estado.Grade(Tabela::Cargas).NumLinhas(), 2);
-    EXPECT_EQ(estado.Grade(Tabela::Cargas).Celula(1, 1), "3");
+    EXPECT_EQ(estado.Caixa(Tabela::Cargas).Posicao, 2);
+
+    // A file of one case after it: one case again, case 1 shown.
+    ASSERT_EQ(Le(LinhasDoExemplo()), 0);
+    EXPECT_EQ(estado.NumCasos(), 1);
+    EXPECT_EQ(estado.CasoMostrado(), 1);
+    EXPECT_EQ(Linhas(estado.Grade(Tabela::Cargas)), (L{{"N.", "Nó", "Carga X", "Carga Y"}, {"1", "3", "10", "-20"}}));
+}
+
+TEST_F(Leitor, LeituraQueParaNasCargasDeixaOsCasosComoEstavamEOUltimoTituloLido)
+{
+    auto linhas = LinhasDoExemplo();
+    linhas[17] = "CARREGAMENTO =     2";
+    linhas.push_back("Vento = 1");
+    linhas.push_back("         1              5              0");
+    ASSERT_EQ(Le(linhas), 0);
+    linhas[18] = "Outro = 1";
+    linhas[20] = "Quebrado = x";
+    ASSERT_EQ(Le(linhas), 7);
+    EXPECT_EQ(estado.NumCasos(), 2);
+    EXPECT_EQ(estado.Edit8, "Quebrado");
+    EXPECT_EQ(estado.TituloDoCaso(2), "Vento");
+    EXPECT_EQ(estado.GradeDoCaso(2).Celula(2, 1), "5");
 }
 
 TEST_F(Leitor, TituloDoCasoAntesDoIgual)
@@ -319,15 +350,23 @@ TEST_F(Leitor, ContagemZeroDeixaSoOCabecalho)
     EXPECT_EQ(estado.Caixa(Tabela::Apoios).Texto, "0");
 }
 
-TEST_F(Leitor, SemCasosDeCargaATabelaMostraOQueOModeloGuardava)
+// A file without load cases reads as one case without loads, whatever an
+// earlier file left in the model's load case 1.
+TEST_F(Leitor, SemCasosDeCargaUmCasoVazio)
 {
-    ASSERT_EQ(Le(LeBytes(Exemplo("trelica-exemplo.dat"))), 0);
     auto linhas = LinhasDoExemplo();
+    linhas[17] = "CARREGAMENTO =     2";
+    linhas.push_back("Vento = 0");
+    ASSERT_EQ(Le(linhas), 0);
     linhas[17] = "CARREGAMENTO =     0";
     linhas.resize(18);
     ASSERT_EQ(Le(linhas), 0);
     EXPECT_EQ(NumCasosCarga, 0);
-    EXPECT_EQ(estado.Grade(Tabela::Cargas).Celula(3, 1), "-20");
+    EXPECT_EQ(NumNosCarregados[1], 1);  // the model keeps it
+    EXPECT_EQ(estado.NumCasos(), 1);
+    EXPECT_EQ(estado.Edit8, "----Carregamento ----");
+    EXPECT_EQ(estado.Caixa(Tabela::Cargas).Texto, "0");
+    EXPECT_EQ(estado.Grade(Tabela::Cargas).NumLinhas(), 1);
 }
 
 TEST_F(Leitor, MenosNosQueAntesDeixaAsLinhasVelhas)

@@ -36,6 +36,15 @@ std::optional<QString> DialogosDeTeste::EscolheArquivoParaSalvar(QWidget*, const
     return r;
 }
 
+Resposta DialogosDeTeste::Pergunta(QWidget*, const QString& texto)
+{
+    perguntas << texto;
+    if (respostas.empty()) return Resposta::Cancelar;
+    const Resposta r = respostas.front();
+    respostas.pop_front();
+    return r;
+}
+
 std::optional<QColor> DialogosDeTeste::EscolheCor(QWidget*, const QColor& inicial)
 {
     coresIniciais << inicial;

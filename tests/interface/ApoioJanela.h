@@ -24,7 +24,10 @@ class DialogosDeTeste : public Dialogos {
 public:
     std::deque<std::optional<QString>> aAbrir, aSalvar;
     std::deque<std::optional<QColor>> cores;
-    QStringList mensagens, erros, nomesPropostos;
+    // The answers to the questions, in order; a question with none left is
+    // answered Cancelar, which drops nothing.
+    std::deque<Resposta> respostas;
+    QStringList mensagens, erros, nomesPropostos, perguntas;
     QStringList pastasIniciais;  // where each file dialog started
     QList<QColor> coresIniciais;
     std::function<void(QDialog&)> aoMostrar;  // what the "person" does in a modal dialog
@@ -34,6 +37,7 @@ public:
                                                     const QString& pasta) override;
     void Mensagem(QWidget*, const QString& texto) override { mensagens << texto; }
     void Erro(QWidget*, const QString& texto) override { erros << texto; }
+    Resposta Pergunta(QWidget*, const QString& texto) override;
     std::optional<QColor> EscolheCor(QWidget*, const QColor& inicial) override;
     void MostraModal(QDialog& dialogo) override;
 };

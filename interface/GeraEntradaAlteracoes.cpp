@@ -1,0 +1,99 @@
+// What the user typed and has not saved: the input as last read or saved is
+// kept as a picture of its texts; the caption marks a difference with a
+// leading "*", and nothing that would drop the input (closing the window,
+// opening a file, Novo, re-reading) does so without asking first.
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "controles/Dialogos.h"
+#include "interface/AreaDesenho.h"
+#include "interface/GeraEntrada.h"
+
+namespace {
+std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).toStdString(); }
+} // namespace
+
+void TDadosEstruturaGeral::GuardaRetrato()
+{
+    retrato_.emplace(estado_);
+    AtualizaLegenda();
+}
+
+bool TDadosEstruturaGeral::HaAlteracoes() const { return retrato_ && !(*retrato_ == RetratoEntrada(estado_)); }
+
+void TDadosEstruturaGeral::AtualizaLegenda()
+{
+    legendaAgendada_ = false;
+    const QString nome = NomeArquivoAtual_.isEmpty() ? TituloAplicacao : NomeArquivoAtual_;
+    setWindowTitle(HaAlteracoes() ? "*" + nome : nome);
+}
+
+// Edits come key by key, and a read fills thousands of cells: the caption
+// is brought up to date once they are all done.
+void TDadosEstruturaGeral::AgendaLegenda()
+{
+    if (legendaAgendada_) return;
+    legendaAgendada_ = true;
+    QTimer::singleShot(0, this, &TDadosEstruturaGeral::AtualizaLegenda);
+}
+
+bool TDadosEstruturaGeral::PodeDescartarAlteracoes()
+{
+    if (!HaAlteracoes()) return true;
+    const QString nome = NomeArquivoAtual_.isEmpty() ? QStringLiteral("estrutura sem nome") : NomeArquivoAtual_;
+    switch (dialogos_.Pergunta(this, "Salvar as alterações em " + nome + "?")) {
+    case Resposta::Sim:
+        if (!NomeArquivoAtual_.isEmpty()) return SalvaEm(NomeArquivoAtual_);
+        Salvar1Click();
+        return !HaAlteracoes();
+    case Resposta::Nao: return true;
+    case Resposta::Cancelar: return false;
+    }
+    return false;
+}
+
+bool TDadosEstruturaGeral::SalvaEm(const QString& nome)
+{
+    DefineNomeArquivoAtual(nome);
+    const ResultadoComando resultado = ExecutaSalvar(estado_, NomeNoSistema(nome), AvisoEmMensagem());
+    RegistraModelo(nome, resultado);
+    if (resultado.Concluido()) GuardaRetrato();
+    // The file, when there is one (its read-back may have failed), goes to
+    // the top of the recent files.
+    if (QFileInfo(nome).isFile()) recentes_.Lembra(nome);
+    MostraResultado(resultado);
+    return resultado.Concluido();
+}
+
+// Closing the window (Sair, the title bar's close box) ends the program,
+// once the unsaved input is saved or let go.
+void TDadosEstruturaGeral::closeEvent(QCloseEvent* evento)
+{
+    bool pode = false;
+    Protegido([&] { pode = PodeDescartarAlteracoes(); });
+    if (pode)
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+// Novo: a new structure, as the program shows it at start: the tables,
+// counts and titles, no current data file, the caption "Quovara", a blank
+// drawing and no results.
+void TDadosEstruturaGeral::Novo1Click()
+{
+    Protegido([this] {
+        if (!PodeDescartarAlteracoes()) return;
+        ExecutaNovo(estado_);
+        modelo_.Novo();
+        NomeArquivoAtual_.clear();
+        Image1->Limpa();
+        RichEdit1->clear();
+        PageControl1->setCurrentWidget(TabSheets_[1]);
+        GuardaRetrato();
+    });
+}
