@@ -11,11 +11,13 @@
 
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
+#include "calculo/Constatacao.h"
 #include "desenho/ConfiguracaoDesenho.h"
 
 class AreaDesenho;
 class Dialogos;
 class GradeEntrada;
+class ListaConstatacoes;
 class QAction;
 class QDialog;
 class QLabel;
@@ -48,6 +50,7 @@ public:
     void Sobre1Click();
     void SpeedButton6Click();
     void UpDown7Click();
+    void VerificarEstrutura1Click();
 
 private:
     void FormCreate();
@@ -99,4 +102,14 @@ private:
     UpDown* UpDown9 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+
+    // The check of the structure (GeraEntradaVerificacao.cpp).
+    void CriaBotaoVerificar(QWidget* barra);
+    void MostraItem(const RotinasCalculo::ItemDoModelo& item);
+    void GuardaVerificacao(const ResultadoComando& resultado);
+    void MostraAvisos(const ResultadoComando& resultado);
+    QAction* VerificarEstrutura1 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    ListaConstatacoes* Verificacao_ = nullptr;     // created at its first use
+    RotinasCalculo::Constatacoes Equilibrio_;  // of the latest calculation of the current file
 };

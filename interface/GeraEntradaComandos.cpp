@@ -45,6 +45,7 @@ void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
 {
     NomeArquivoAtual_ = nome;
     setWindowTitle(nome);
+    Equilibrio_.clear();
 }
 
 FuncaoAviso TDadosEstruturaGeral::AvisoEmMensagem()
@@ -93,6 +94,7 @@ void TDadosEstruturaGeral::analisadados1Click()
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
     }
+    Equilibrio_.clear();
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
     if (resultado.desfecho == Desfecho::NaoAbriu)
         dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
@@ -135,9 +137,11 @@ void TDadosEstruturaGeral::Calcula1Click()
     }
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
     MostraResultado(resultado);
+    GuardaVerificacao(resultado);
     if (!resultado.Concluido()) return;
     RichEdit1->setPlainText(Texto(resultado.Relatorio));
     PageControl1->setCurrentWidget(TabSheets_[4]);
+    MostraAvisos(resultado);
 }
 
 void TDadosEstruturaGeral::Sobre1Click()
