@@ -174,12 +174,13 @@ bool PivoColapsado(Real d, Real diagonal)
 // Column by column (j = 1..N), K(i,j) becoming l_ij and K(j,j) d_j:
 //   g_ij = K(i,j) - sum_{r = max(m_i, m_j) .. i-1} l_ri·g_rj   (i = m_j .. j-1)
 //   l_ij = g_ij / d_i,   d_j = K(j,j) - sum_{i = m_j .. j-1} l_ij·g_ij.
-// A held direction i has l_ij = 0 in every later column: its row and column
-// drop out of what follows.
+// l_ij is formed as g_ij · (1 / d_i), one division per column. A held
+// direction i has 1 / d_i taken as 0, so l_ij = 0 in every later column:
+// its row and column drop out of what follows.
 std::vector<DirecaoDoNo> Mecanismos()
 {
     RigidezLivre k;
-    std::vector<bool> presa(k.N + 1, false);
+    std::vector<Real> inverso(k.N + 1, 0);  // 1 / d_i, 0 for a held direction
     std::vector<DirecaoDoNo> mecanismos;
     for (int j = 1; j <= k.N; ++j) {
         const int mj = k.PrimeiraLinha(j);
@@ -188,19 +189,21 @@ std::vector<DirecaoDoNo> Mecanismos()
             const int m = std::max(k.PrimeiraLinha(i), mj);
             k.K(i, j) -= Produto(k.Coluna(m, i), k.Coluna(m, j), i - m);
         }
+        // i = m_j .. j-1: l_ij, and d_j
         Real d = k.K(j, j);
         for (int i = mj; i < j; ++i) {
             const Real g = k.K(i, j);
-            const Real l = presa[i] ? 0 : g / k.K(i, i);
+            const Real l = g * inverso[i];
             k.K(i, j) = l;
             d -= l * g;
         }
         k.K(j, j) = d;
-        if (PivoColapsado(d, k.diagonal[j])) {
-            presa[j] = true;
-            const int q = k.equacaoDe[j];
-            mecanismos.push_back({(q - 1) / GrausPorNo + 1, (q - 1) % GrausPorNo + 1});
+        if (!PivoColapsado(d, k.diagonal[j])) {
+            inverso[j] = 1 / d;
+            continue;
         }
+        const int q = k.equacaoDe[j];
+        mecanismos.push_back({(q - 1) / GrausPorNo + 1, (q - 1) % GrausPorNo + 1});
     }
     return mecanismos;
 }

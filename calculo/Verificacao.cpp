@@ -22,8 +22,7 @@ ItemDoModelo Linha(TabelaDoItem tabela, int linha, int caso = 0) { return {tabel
 void Contagem(const char* nome, long long valor, long long maximo)
 {
     if (!Dentro(valor, 0, maximo))
-        Recusa(std::string("Número de ") + nome + " " + Decimal(valor) + " fora do limite de 0 a " +
-                          Decimal(maximo));
+        Recusa(std::string("Número de ") + nome + " " + Decimal(valor) + " fora do limite de 0 a " + Decimal(maximo));
 }
 
 bool ModeloVazio()

@@ -105,6 +105,7 @@ private:
 
     // The check of the structure (GeraEntradaVerificacao.cpp).
     void CriaBotaoVerificar(QWidget* barra);
+    void PosicionaVerificacao();
     void MostraItem(const RotinasCalculo::ItemDoModelo& item);
     void GuardaVerificacao(const ResultadoComando& resultado);
     void MostraAvisos(const ResultadoComando& resultado);

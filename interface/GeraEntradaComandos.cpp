@@ -136,8 +136,8 @@ void TDadosEstruturaGeral::Calcula1Click()
         return;
     }
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
-    MostraResultado(resultado);
     GuardaVerificacao(resultado);
+    MostraResultado(resultado);
     if (!resultado.Concluido()) return;
     RichEdit1->setPlainText(Texto(resultado.Relatorio));
     PageControl1->setCurrentWidget(TabSheets_[4]);

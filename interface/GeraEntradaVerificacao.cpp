@@ -1,6 +1,9 @@
 // The main window's side of the check of the structure: the command
 // "Verificar estrutura" with its tool button, the list of findings and the
 // way from a finding to its row, the warnings after a calculation.
+#include <algorithm>
+
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -63,11 +66,24 @@ void TDadosEstruturaGeral::VerificarEstrutura1Click()
     if (!Verificacao_) {
         Verificacao_ = new ListaConstatacoes(this);
         Verificacao_->AoEscolher = [this](const ItemDoModelo& item) { MostraItem(item); };
+        PosicionaVerificacao();
     }
     Verificacao_->Mostra(lista);
     Verificacao_->show();
     Verificacao_->raise();
     Verificacao_->activateWindow();
+}
+
+// The list to the right of the main window, within the screen: over the
+// drawing's side rather than over the tables, which a double-click shows.
+void TDadosEstruturaGeral::PosicionaVerificacao()
+{
+    const QRect tela = screen()->availableGeometry();
+    const QRect janela = frameGeometry();
+    const QSize tamanho = Verificacao_->frameGeometry().size();
+    const int x = std::max(tela.left(), std::min(janela.right() + 8, tela.right() - tamanho.width()));
+    const int y = std::max(tela.top(), std::min(janela.top(), tela.bottom() - tamanho.height()));
+    Verificacao_->move(x, y);
 }
 
 // The tab of the item's table in front, its row selected. The loads table

@@ -32,7 +32,7 @@ ListaConstatacoes::ListaConstatacoes(QWidget* pai) : QDialog(pai)
 {
     setObjectName("Verificacao");
     setWindowTitle(TituloAplicacao + QStringLiteral(" — Verificar estrutura"));
-    resize(680, 300);
+    resize(560, 280);
     auto* dica = new QLabel(QStringLiteral("Clique duas vezes numa linha para ver o item na sua tabela."), this);
     lista_ = new QListWidget(this);
     lista_->setObjectName("ListaConstatacoes");
