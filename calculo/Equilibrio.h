@@ -2,13 +2,14 @@
 // The equilibrium of the structure after an analysis: what the reactions
 // found balance of the loads.
 #include "calculo/Constatacao.h"
+#include "texto/Real.h"
 
 namespace RotinasCalculo {
 
 // A residual of the sums of forces above this share of the largest load
 // (of the moment, above this share of the largest load times the largest
 // distance of a node from the origin) is a warning.
-constexpr long double LimiteDoResiduo = 1e-6L;
+constexpr Real LimiteDoResiduo = 1e-6L;
 
 // For each load case of the latest whole analysis (Resultados), the sums of
 // forces in x and y and of moments about the origin, of the loads of the
