@@ -68,7 +68,10 @@ std::string ResultadoComando::MensagemDosAvisos() const
     std::string texto;
     for (const auto* lista : {&Constatacoes, &Equilibrio})
         for (const RotinasCalculo::Constatacao& c : *lista)
-            if (c.Tipo == RotinasCalculo::Gravidade::Aviso) texto += "\n" + LinhaDaConstatacao(c);
+            if (c.Tipo == RotinasCalculo::Gravidade::Aviso) {
+                texto += '\n';
+                texto += LinhaDaConstatacao(c);
+            }
     return texto.empty() ? texto : MensagemCalculoComAvisos + texto;
 }
 
