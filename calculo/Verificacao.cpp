@@ -46,8 +46,7 @@ void VerificaContagens()
     if (NumEquacoes > MaxEquacoes)
         Recusa(Decimal(NumEquacoes) + " equações: o limite é " + Decimal(MaxEquacoes));
     if (NumEquacoes != NumNos * GrausPorNo)
-        Recusa("Número de equações " + Decimal(NumEquacoes) + " não confere com " + Decimal(NumNos) +
-                          " nós");
+        Recusa("Número de equações " + Decimal(NumEquacoes) + " não confere com " + Decimal(NumNos) + " nós");
 }
 
 // Rows 1..count that the latest read did not write.

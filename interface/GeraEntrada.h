@@ -111,6 +111,6 @@ private:
     void MostraAvisos(const ResultadoComando& resultado);
     QAction* VerificarEstrutura1 = nullptr;
     QToolButton* SpeedButton7 = nullptr;
-    ListaConstatacoes* Verificacao_ = nullptr;     // created at its first use
-    RotinasCalculo::Constatacoes Equilibrio_;  // of the latest calculation of the current file
+    ListaConstatacoes* Verificacao_ = nullptr;  // created at its first use
+    RotinasCalculo::Constatacoes Equilibrio_;   // of the latest calculation of the current file
 };
