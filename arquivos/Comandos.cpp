@@ -1,11 +1,14 @@
 #include "arquivos/Comandos.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "arquivos/Escritor.h"
 #include "calculo/Calcula.h"
 #include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "calculo/ConfereEstrutura.h"
+#include "calculo/Equilibrio.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -46,9 +49,35 @@ std::string MotivoDaFalha(const RotinasCalculo::ErroAnalise& erro)
     return erro.what();
 }
 
+// A fatal condition met by a structure with a mechanism: where it moves.
+std::string ComOMecanismo(std::string motivo, const RotinasCalculo::ErroAnalise& erro,
+                          const RotinasCalculo::Constatacoes& constatacoes)
+{
+    using RotinasCalculo::Assunto;
+    const auto mecanismo = std::find_if(constatacoes.begin(), constatacoes.end(),
+                                        [](const auto& c) { return c.Sobre == Assunto::Mecanismo; });
+    if (erro.SaidaPadrao().empty() || motivo != erro.what() || mecanismo == constatacoes.end()) return motivo;
+    return motivo + " (a estrutura é instável: o nó " + std::to_string(mecanismo->No) +
+           " pode se deslocar na direção " + (mecanismo->Direcao == 1 ? "x" : "y") + " sem resistência)";
+}
+
 } // namespace
 
 std::string ResultadoComando::Mensagem() const { return Detalhe.empty() ? Titulo : Titulo + "\n" + Detalhe; }
+
+std::string ResultadoComando::MensagemDosAvisos() const
+{
+    std::string texto;
+    for (const auto* lista : {&Constatacoes, &Equilibrio})
+        for (const RotinasCalculo::Constatacao& c : *lista)
+            if (c.Tipo == RotinasCalculo::Gravidade::Aviso) {
+                texto += '\n';
+                texto += LinhaDaConstatacao(c);
+            }
+    return texto.empty() ? texto : MensagemCalculoComAvisos + texto;
+}
+
+bool ResultadoComando::ComMecanismo() const { return Contem(Constatacoes, RotinasCalculo::Assunto::Mecanismo); }
 
 ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso,
                               const std::function<void()>& desenha)
@@ -110,14 +139,26 @@ void ExecutaNovo(EstadoEntrada& estado)
 
 ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)
 {
+    using namespace RotinasCalculo;
+    Constatacoes constatacoes = ConfereEstrutura();
+    const auto falha = [&constatacoes](std::string detalhe) {
+        ResultadoComando r = Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, std::move(detalhe));
+        r.Constatacoes = std::move(constatacoes);
+        return r;
+    };
+    const auto erro = std::find_if(constatacoes.begin(), constatacoes.end(),
+                                   [](const Constatacao& c) { return c.Tipo == Gravidade::Erro; });
+    if (erro != constatacoes.end()) return falha(erro->Texto);
     ResultadoComando r;
     try {
-        r.NomeRelatorio = RotinasCalculo::Calcula(NomeArquivoAtual);
+        r.NomeRelatorio = Calcula(NomeArquivoAtual);
         if (texto == TextoDoRelatorio::Ler) r.Relatorio = LeRelatorio(r.NomeRelatorio);
-    } catch (const RotinasCalculo::ErroAnalise& e) {
-        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, MotivoDaFalha(e));
+    } catch (const ErroAnalise& e) {
+        return falha(ComOMecanismo(MotivoDaFalha(e), e, constatacoes));
     } catch (const std::exception& e) {
-        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, e.what());
+        return falha(e.what());
     }
+    r.Constatacoes = std::move(constatacoes);
+    r.Equilibrio = ConfereEquilibrio();
     return r;
 }

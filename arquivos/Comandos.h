@@ -11,6 +11,7 @@
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
 #include "desenho/RegistroDesenho.h"
+#include "calculo/Constatacao.h"
 
 enum class Desfecho {
     Concluido,
@@ -30,15 +31,25 @@ struct ResultadoComando {
     std::int32_t NumErro = 0;   // the reader's step, when it (or a save's read-back) stopped
     std::string NomeRelatorio;  // Calcula: the report written
     std::string Relatorio;      // Calcula: its text (UTF-8, LF), when asked for
+    // Calcula: what the check of the structure found before the analysis,
+    // and the equilibrium of each load case once the analysis is done.
+    RotinasCalculo::Constatacoes Constatacoes;
+    RotinasCalculo::Constatacoes Equilibrio;
 
     bool Concluido() const { return desfecho == Desfecho::Concluido; }
     // The title, then the detail on a line of its own when there is one.
     std::string Mensagem() const;
+    // A calculation done with warnings: "Cálculo efetuado com avisos" and
+    // one line "aviso: ..." for each; empty when there is none.
+    std::string MensagemDosAvisos() const;
+    // Whether the check found a mechanism.
+    bool ComMecanismo() const;
 };
 
 inline constexpr const char* MensagemNaoFoiPossivelAbrir = "Não foi possível abrir";
 inline constexpr const char* MensagemNaoFoiPossivelSalvar = "Não foi possível salvar";
 inline constexpr const char* MensagemCalculoNaoEfetuado = "Dados incorretos. Cálculo não efetuado";
+inline constexpr const char* MensagemCalculoComAvisos = "Cálculo efetuado com avisos";
 
 // Reads the data file into the model and the input state (the keyword
 // messages going to `aviso`), then, after a whole read, runs `desenha`
@@ -72,10 +83,14 @@ void ExecutaNovo(EstadoEntrada& estado);
 
 enum class TextoDoRelatorio { Ler, NaoLer };
 
-// Analyses the model and writes the report named after the current data
-// file; with TextoDoRelatorio::Ler the result also holds the report's text
-// as the results view shows it. A fatal condition of the analysis writes
-// its line(s) to standard output first. A failure: CalculoFalhou, "Dados
-// incorretos. Cálculo não efetuado" and the reason.
+// Checks the structure (ConfereEstrutura), then analyses the model and
+// writes the report named after the current data file; with
+// TextoDoRelatorio::Ler the result also holds the report's text as the
+// results view shows it. An error of the check refuses the analysis as the
+// analysis's own refusals do; its warnings let it go ahead. A fatal
+// condition of the analysis writes its line(s) to standard output first;
+// when the check found a mechanism, the detail names its node and
+// direction. A failure: CalculoFalhou, "Dados incorretos. Cálculo não
+// efetuado" and the reason. Done: the equilibrium of each load case.
 ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual,
                                 TextoDoRelatorio texto = TextoDoRelatorio::Ler);

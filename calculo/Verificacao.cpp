@@ -14,11 +14,15 @@ std::string Decimal(long long n) { return std::to_string(n); }
 
 bool Dentro(long long valor, long long minimo, long long maximo) { return valor >= minimo && valor <= maximo; }
 
+// Row `linha` of an input table (of load case `caso` for the loads).
+ItemDoModelo Linha(TabelaDoItem tabela, int linha, int caso = 0) { return {tabela, linha, caso}; }
+
+[[noreturn]] void Recusa(const std::string& texto, ItemDoModelo item = {}) { throw RecusaDoModelo(texto, item); }
+
 void Contagem(const char* nome, long long valor, long long maximo)
 {
     if (!Dentro(valor, 0, maximo))
-        throw ErroAnalise(std::string("Número de ") + nome + " " + Decimal(valor) + " fora do limite de 0 a " +
-                          Decimal(maximo));
+        Recusa(std::string("Número de ") + nome + " " + Decimal(valor) + " fora do limite de 0 a " + Decimal(maximo));
 }
 
 bool ModeloVazio()
@@ -30,7 +34,7 @@ void VerificaContagens()
 {
     if (ModeloVazio()) return;
     if (GrausPorNo != 2 || NosPorBarra != 2 || GrausPorBarra != GrausPorNo * NosPorBarra)
-        throw ErroAnalise("O modelo não é uma treliça plana lida de um arquivo de dados");
+        Recusa("O modelo não é uma treliça plana lida de um arquivo de dados");
     Contagem("nós", NumNos, MaxNos);
     Contagem("barras", NumBarras, MaxBarras);
     Contagem("materiais", NumMateriais, MaxMateriais);
@@ -40,37 +44,52 @@ void VerificaContagens()
     for (int lc = 1; lc <= NumCasosCarga; ++lc)
         Contagem(("cargas do caso " + Decimal(lc)).c_str(), NumNosCarregados[lc], MaxNosCarregados);
     if (NumEquacoes > MaxEquacoes)
-        throw ErroAnalise(Decimal(NumEquacoes) + " equações: o limite é " + Decimal(MaxEquacoes));
+        Recusa(Decimal(NumEquacoes) + " equações: o limite é " + Decimal(MaxEquacoes));
     if (NumEquacoes != NumNos * GrausPorNo)
-        throw ErroAnalise("Número de equações " + Decimal(NumEquacoes) + " não confere com " + Decimal(NumNos) +
-                          " nós");
+        Recusa("Número de equações " + Decimal(NumEquacoes) + " não confere com " + Decimal(NumNos) + " nós");
 }
 
 // Rows 1..count that the latest read did not write.
 void VerificaLidos()
 {
     for (int n = 1; n <= NumNos; ++n)
-        if (!NoLido[n]) throw ErroAnalise("Nó " + Decimal(n) + " não consta do arquivo");
+        if (!NoLido[n]) Recusa("Nó " + Decimal(n) + " não consta do arquivo", Linha(TabelaDoItem::Nos, n));
     for (int b = 1; b <= NumBarras; ++b)
-        if (!BarraLida[b]) throw ErroAnalise("Barra " + Decimal(b) + " não consta do arquivo");
+        if (!BarraLida[b]) Recusa("Barra " + Decimal(b) + " não consta do arquivo", Linha(TabelaDoItem::Barras, b));
     for (int m = 1; m <= NumMateriais; ++m)
-        if (!MaterialLido[m]) throw ErroAnalise("Material " + Decimal(m) + " não consta do arquivo");
+        if (!MaterialLido[m])
+            Recusa("Material " + Decimal(m) + " não consta do arquivo", Linha(TabelaDoItem::Materiais, m));
     for (int s = 1; s <= NumSecoes; ++s)
-        if (!SecaoLida[s]) throw ErroAnalise("Seção " + Decimal(s) + " não consta do arquivo");
+        if (!SecaoLida[s]) Recusa("Seção " + Decimal(s) + " não consta do arquivo", Linha(TabelaDoItem::Secoes, s));
 }
 
 void VerificaBarras()
 {
     for (int b = 1; b <= NumBarras; ++b) {
         const std::string barra = "Barra " + Decimal(b) + ": ";
+        const ItemDoModelo linha = Linha(TabelaDoItem::Barras, b);
         if (!Dentro(Incidencias[b][1], 1, NumNos))
-            throw ErroAnalise(barra + "nó inicial " + Decimal(Incidencias[b][1]) + " não existe");
+            Recusa(barra + "nó inicial " + Decimal(Incidencias[b][1]) + " não existe", linha);
         if (!Dentro(Incidencias[b][2], 1, NumNos))
-            throw ErroAnalise(barra + "nó final " + Decimal(Incidencias[b][2]) + " não existe");
+            Recusa(barra + "nó final " + Decimal(Incidencias[b][2]) + " não existe", linha);
         if (!Dentro(MaterialDaBarra[b], 1, NumMateriais))
-            throw ErroAnalise(barra + "material " + Decimal(MaterialDaBarra[b]) + " não existe");
+            Recusa(barra + "material " + Decimal(MaterialDaBarra[b]) + " não existe", linha);
         if (!Dentro(SecaoDaBarra[b], 1, NumSecoes))
-            throw ErroAnalise(barra + "seção " + Decimal(SecaoDaBarra[b]) + " não existe");
+            Recusa(barra + "seção " + Decimal(SecaoDaBarra[b]) + " não existe", linha);
+    }
+}
+
+// A bar whose ends lie at one point has no length and no direction: its
+// cosines would be 0/0 in the assembly.
+void VerificaComprimentos()
+{
+    for (int b = 1; b <= NumBarras; ++b) {
+        const int ni = Incidencias[b][1], nf = Incidencias[b][2];
+        const std::string barra = "Barra " + Decimal(b) + ": ";
+        if (ni == nf) Recusa(barra + "os dois extremos são o nó " + Decimal(ni), Linha(TabelaDoItem::Barras, b));
+        if (Coordenadas[ni][1] == Coordenadas[nf][1] && Coordenadas[ni][2] == Coordenadas[nf][2])
+            Recusa(barra + "os nós " + Decimal(ni) + " e " + Decimal(nf) + " têm as mesmas coordenadas",
+                   Linha(TabelaDoItem::Barras, b));
     }
 }
 
@@ -78,12 +97,35 @@ void VerificaApoiosECargas()
 {
     for (int i = 1; i <= NumApoios; ++i)
         if (!Dentro(NoApoio[i], 1, NumNos))
-            throw ErroAnalise("Apoio " + Decimal(i) + ": nó " + Decimal(NoApoio[i]) + " não existe");
+            Recusa("Apoio " + Decimal(i) + ": nó " + Decimal(NoApoio[i]) + " não existe",
+                   Linha(TabelaDoItem::Apoios, i));
     for (int lc = 1; lc <= NumCasosCarga; ++lc)
         for (int j = 1; j <= NumNosCarregados[lc]; ++j)
             if (!Dentro(NoCarregado[j][lc], 1, NumNos))
-                throw ErroAnalise("Carga " + Decimal(j) + " do caso " + Decimal(lc) + ": nó " +
-                                  Decimal(NoCarregado[j][lc]) + " não existe");
+                Recusa("Carga " + Decimal(j) + " do caso " + Decimal(lc) + ": nó " + Decimal(NoCarregado[j][lc]) +
+                           " não existe",
+                       Linha(TabelaDoItem::Cargas, j, lc));
+}
+
+// Each support row holds one digit per direction, 1 restrained and 0 free:
+// the codes 11, 10, 1 and 0 (a code read as "01" is 1). Any other digit
+// would be taken as set and spill into the next direction. A node in two
+// rows would have its penalty and its prescribed values applied twice.
+void VerificaCodigosEApoiosRepetidos()
+{
+    int linhaDoNo[MaxNos + 1] = {};
+    for (int i = 1; i <= NumApoios; ++i) {
+        const int codigo = CodigoRestricao[i], no = NoApoio[i];
+        if (codigo != 0 && codigo != 1 && codigo != 10 && codigo != 11)
+            Recusa("Apoio " + Decimal(i) + " (nó " + Decimal(no) + "): código de restrição " + Decimal(codigo) +
+                       " não é válido — use 00, 01, 10 ou 11",
+                   Linha(TabelaDoItem::Apoios, i));
+        if (linhaDoNo[no] != 0)
+            Recusa("Nó " + Decimal(no) + " aparece em duas linhas de apoio (linhas " + Decimal(linhaDoNo[no]) + " e " +
+                       Decimal(i) + ")",
+                   Linha(TabelaDoItem::Apoios, i));
+        linhaDoNo[no] = i;
+    }
 }
 
 // A node no bar touches would get a column of height 0: no diagonal of its own.
@@ -92,7 +134,7 @@ void VerificaNosLigados()
     bool ligado[MaxNos + 1] = {};
     for (int b = 1; b <= NumBarras; ++b) ligado[Incidencias[b][1]] = ligado[Incidencias[b][2]] = true;
     for (int n = 1; n <= NumNos; ++n)
-        if (!ligado[n]) throw ErroAnalise("Nó " + Decimal(n) + " não está ligado a nenhuma barra");
+        if (!ligado[n]) Recusa("Nó " + Decimal(n) + " não está ligado a nenhuma barra", Linha(TabelaDoItem::Nos, n));
 }
 
 } // namespace
@@ -102,7 +144,9 @@ void VerificaDados()
     VerificaContagens();
     VerificaLidos();
     VerificaBarras();
+    VerificaComprimentos();
     VerificaApoiosECargas();
+    VerificaCodigosEApoiosRepetidos();
     VerificaNosLigados();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the analysis of the truss at the model's limits (exemplos/limite.dat)
-# on a Release build: the Google Benchmark program, then quovara-calc's whole
-# run beside an empty C++ program, with hyperfine.
+# on a Release build: the Google Benchmark programs (the analysis, the check of
+# the structure), then quovara-calc's whole run beside an empty C++ program,
+# with hyperfine.
 #
 # hyperfine times the commands of one invocation one after the other, all the
 # runs of the first before those of the second; on a shared machine the load
@@ -15,6 +16,7 @@ instala_pacotes g++ cmake make pkg-config libbenchmark-dev hyperfine jq
 cmake -S . -B build/medida -DCMAKE_BUILD_TYPE=Release -DQUOVARA_BENCHMARK=ON -DQUOVARA_TESTES=OFF -DQUOVARA_JANELA=OFF
 cmake --build build/medida -j"$(nproc)"
 build/medida/bench/bench_analise --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+build/medida/bench/bench_confere --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT

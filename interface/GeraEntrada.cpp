@@ -130,6 +130,8 @@ void TDadosEstruturaGeral::CriaMenu()
     desenhaestrutura1 = item(ferramentas, "desenhaestrutura1", "desenha estrutura",
                              &TDadosEstruturaGeral::desenhaestrutura1Click);
     Calcula1 = item(ferramentas, "Calcula1", "Calcula", &TDadosEstruturaGeral::Calcula1Click);
+    VerificarEstrutura1 = item(ferramentas, "VerificarEstrutura1", "Verificar estrutura",
+                               &TDadosEstruturaGeral::VerificarEstrutura1Click);
     QMenu* ajuda = menuBar()->addMenu("Ajuda");
     Sobre1 = item(ajuda, "Sobre1", "Sobre", &TDadosEstruturaGeral::Sobre1Click);
 }
@@ -164,6 +166,7 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         connect(botao, &QToolButton::clicked, this, botoes[i].comando);
         SpeedButtons_[i] = botao;
     }
+    CriaBotaoVerificar(barra);
 }
 
 void TDadosEstruturaGeral::CriaPaginas(QWidget* area)

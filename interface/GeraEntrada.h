@@ -14,12 +14,14 @@
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/ModeloDoArquivo.h"
 #include "arquivos/RetratoEntrada.h"
+#include "calculo/Constatacao.h"
 #include "desenho/ConfiguracaoDesenho.h"
 #include "interface/ArquivosRecentes.h"
 
 class AreaDesenho;
 class Dialogos;
 class GradeEntrada;
+class ListaConstatacoes;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -59,6 +61,7 @@ public:
     void Sobre1Click();
     void SpeedButton6Click();
     void UpDown7Click();
+    void VerificarEstrutura1Click();
 
     // Abrir's work on a file chosen elsewhere than in its dialog (the
     // command line, the menu "Recentes"): caption, tables, drawing, report
@@ -153,4 +156,17 @@ private:
     UpDown* UpDown9 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+
+    // The check of the structure (GeraEntradaVerificacao.cpp).
+    void CriaBotaoVerificar(QWidget* barra);
+    void PosicionaVerificacao();
+    void MostraItem(const RotinasCalculo::ItemDoModelo& item);
+    void GuardaVerificacao(const ResultadoComando& resultado);
+    RotinasCalculo::Constatacoes ConstatacoesDoModelo() const;
+    void AtualizaVerificacao();
+    void MostraAvisos(const ResultadoComando& resultado);
+    QAction* VerificarEstrutura1 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    ListaConstatacoes* Verificacao_ = nullptr;  // created at its first use
+    RotinasCalculo::Constatacoes Equilibrio_;   // of the latest calculation of the current file
 };

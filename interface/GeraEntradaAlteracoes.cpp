@@ -91,6 +91,8 @@ void TDadosEstruturaGeral::Novo1Click()
         ExecutaNovo(estado_);
         modelo_.Novo();
         NomeArquivoAtual_.clear();
+        Equilibrio_.clear();
+        AtualizaVerificacao();
         Image1->Limpa();
         RichEdit1->clear();
         PageControl1->setCurrentWidget(TabSheets_[1]);

@@ -48,12 +48,14 @@ void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
     NomeArquivoAtual_ = nome;
     modelo_.DefineAtual(nome.toStdString());
     AtualizaLegenda();
+    Equilibrio_.clear();
 }
 
 void TDadosEstruturaGeral::RegistraModelo(const QString& nome, const ResultadoComando& resultado)
 {
     modelo_.Registra(nome.toStdString(), resultado);
     if (!modelo_.Confere()) Image1->Limpa();
+    AtualizaVerificacao();
 }
 
 FuncaoAviso TDadosEstruturaGeral::AvisoEmMensagem()
@@ -119,6 +121,7 @@ void TDadosEstruturaGeral::analisadados1Click()
         return;
     }
     if (!PodeDescartarAlteracoes()) return;
+    Equilibrio_.clear();
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
     RegistraModelo(NomeArquivoAtual_, resultado);
     if (resultado.desfecho != Desfecho::NaoAbriu) GuardaRetrato();
@@ -186,10 +189,12 @@ void TDadosEstruturaGeral::Calcula1Click()
         }
     }
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
+    GuardaVerificacao(resultado);
     MostraResultado(resultado);
     if (!resultado.Concluido()) return;
     RichEdit1->setPlainText(Texto(resultado.Relatorio));
     PageControl1->setCurrentWidget(TabSheets_[4]);
+    MostraAvisos(resultado);
 }
 
 void TDadosEstruturaGeral::Sobre1Click()

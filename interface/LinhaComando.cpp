@@ -4,6 +4,7 @@
 
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
+#include "calculo/ConfereEstrutura.h"
 #include "desenho/DesenhaEstrutura.h"
 
 namespace {
@@ -13,6 +14,9 @@ const char* const Uso =
     "  quovara-calc ARQUIVO.dat              lê e analisa o arquivo de dados, escreve o relatório\n"
     "                                        (ARQUIVO.sai) e mostra o seu caminho\n"
     "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
+    "  quovara-calc --confere ARQUIVO.dat    lê o arquivo de dados e mostra o que a verificação da estrutura\n"
+    "                                        encontra, uma linha para cada (erro:, aviso:, info:); sai com 3\n"
+    "                                        quando há um erro\n"
     "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
     "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
     "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
@@ -26,7 +30,8 @@ const char* const Uso =
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-    "  5  o desenho não pôde ser gravado\n";
+    "  5  o desenho não pôde ser gravado\n"
+    "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -74,12 +79,27 @@ int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string
 
 // Analyses the structure read as the Calcula command does and prints the
 // report's path; a fatal condition has already written its line(s) to
-// standard output.
+// standard output. The warnings of a calculation done follow on standard
+// error; a mechanism among them makes the status "analysed, with warnings".
 int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
     const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
-    if (resultado.Concluido()) saida << resultado.NomeRelatorio << "\n";
-    return Relata(resultado, erros);
+    if (!resultado.Concluido()) return Relata(resultado, erros);
+    saida << resultado.NomeRelatorio << "\n";
+    const std::string avisos = resultado.MensagemDosAvisos();
+    if (!avisos.empty()) erros << avisos << "\n";
+    return resultado.ComMecanismo() ? AnalisadoComAvisos : Concluido;
+}
+
+// Reads the data file and prints the findings of the check of the
+// structure, one a line, on standard output; an error among them: status 3.
+int Confere(EstadoEntrada& estado, const std::string& nome, std::ostream& saida, std::ostream& erros)
+{
+    const int lido = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros)), erros);
+    if (lido != Concluido) return lido;
+    const RotinasCalculo::Constatacoes constatacoes = RotinasCalculo::ConfereEstrutura();
+    for (const RotinasCalculo::Constatacao& c : constatacoes) saida << LinhaDaConstatacao(c) << "\n";
+    return Contem(constatacoes, RotinasCalculo::Gravidade::Erro) ? AnaliseFalhou : Concluido;
 }
 
 // Reads the data file, drawing it first into "desenho.wmf" when asked (as
@@ -113,6 +133,10 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
     if (argumentos[0] == "--verifica") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
         return Relata(ExecutaAbrir(estado, argumentos[1], AvisoEm(erros)), erros);
+    }
+    if (argumentos[0] == "--confere") {
+        if (argumentos.size() != 2) return ArgumentosErrados(erros, "--confere pede um arquivo de dados.");
+        return Confere(estado, argumentos[1], saida, erros);
     }
     if (argumentos.size() == 1 && argumentos[0].rfind("-", 0) != 0)
         return LeEAnalisa(estado, argumentos[0], false, saida, erros);

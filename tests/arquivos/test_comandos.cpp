@@ -156,4 +156,69 @@ TEST_F(Comandos, NovoVoltaEstadoEModeloAoComeco)
     EXPECT_EQ(configuracao.Titulo, ConfiguracaoDesenho{}.Titulo);
 }
 
+// Calcula checks the structure first: an error refuses it as the analysis's
+// own refusals do, warnings go with a calculation done, and a fatal
+// condition of a structure with a mechanism says where it moves.
+TEST_F(Comandos, CalculaConfereAEstruturaAntesEDepoisDaAnalise)
+{
+    const std::string dados = pasta.Caminho("q.dat"), relatorio = pasta.Caminho("q.sai");
+    const auto quadrado = [](int codigo2, Real E = 2E8L, Real A = 0.001L) {
+        Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, E).Secao(1, A)
+            .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, codigo2)
+            .Carga(1, 3, 10, -20);
+    };
+
+    quadrado(1);
+    const ResultadoComando hipostatica = ExecutaCalcula(dados);
+    EXPECT_EQ(hipostatica.desfecho, Desfecho::CalculoFalhou);
+    EXPECT_EQ(hipostatica.Mensagem(), "Dados incorretos. Cálculo não efetuado\n"
+                                      "Grau de indeterminação m + r \u2212 2j = 4 + 3 \u2212 8 = \u22121: "
+                                      "a estrutura é hipostática");
+    EXPECT_TRUE(hipostatica.ComMecanismo());
+    EXPECT_FALSE(ArquivoExiste(relatorio));
+
+    // Both corners fixed: the count is 0 and the top chord sways; the
+    // report is written, then the warnings, equilibrium included.
+    quadrado(11);
+    const ResultadoComando instavel = ExecutaCalcula(dados);
+    ASSERT_TRUE(instavel.Concluido()) << instavel.Mensagem();
+    EXPECT_TRUE(instavel.ComMecanismo());
+    EXPECT_TRUE(ArquivoExiste(relatorio));
+    const std::string avisos = instavel.MensagemDosAvisos();
+    const std::string inicio =
+        "Cálculo efetuado com avisos\n"
+        "aviso: Grau de indeterminação m + r \u2212 2j = 4 + 4 \u2212 8 = 0: pela contagem a estrutura seria "
+        "isostática, mas é geometricamente instável\n"
+        "aviso: A estrutura é instável: o nó 4 pode se deslocar na direção x sem resistência\n"
+        "aviso: Caso 1: ";
+    EXPECT_EQ(avisos.substr(0, inicio.size()), inicio) << avisos;
+    EXPECT_NE(avisos.find("(maior carga 20): as reações não equilibram as cargas"), std::string::npos) << avisos;
+    ASSERT_EQ(instavel.Equilibrio.size(), 1u);
+
+    // The same square with other numbers: the rounding beside the penalties
+    // leaves a negative pivot in the sway instead of a tiny positive one.
+    quadrado(11, 200, 1);
+    EXPECT_EQ(ExecutaCalcula(dados).Mensagem(),
+              "Dados incorretos. Cálculo não efetuado\nnumero negativo na raiz (a estrutura é instável: "
+              "o nó 4 pode se deslocar na direção x sem resistência)");
+
+    // Node 1 free in x under a vertical bar: the first pivot is exactly 0.
+    Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 200).Secao(1, 1).Apoio(1, 1).Apoio(2, 11);
+    const ResultadoComando fatal = ExecutaCalcula(dados);
+    EXPECT_EQ(fatal.Mensagem(), "Dados incorretos. Cálculo não efetuado\ndivisao por zero (a estrutura é instável: "
+                                "o nó 1 pode se deslocar na direção x sem resistência)");
+    EXPECT_EQ(LeBytes(relatorio), "");
+
+    TresBarras();
+    const ResultadoComando estavel = ExecutaCalcula(dados);
+    ASSERT_TRUE(estavel.Concluido());
+    EXPECT_EQ(estavel.MensagemDosAvisos(), "");
+    EXPECT_FALSE(estavel.ComMecanismo());
+    ASSERT_EQ(estavel.Constatacoes.size(), 1u);
+    EXPECT_EQ(estavel.Constatacoes[0].Tipo, Gravidade::Informacao);
+    ASSERT_EQ(estavel.Equilibrio.size(), 1u);
+    EXPECT_EQ(estavel.Equilibrio[0].Tipo, Gravidade::Informacao);
+    EXPECT_EQ(LeBytes(relatorio), RelatorioTresBarras());
+}
+
 } // namespace

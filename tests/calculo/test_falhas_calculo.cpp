@@ -97,8 +97,10 @@ TEST_F(FalhasCalculo, ErrosDePontoFlutuanteTerminamAAnaliseSemEscrever)
         std::function<void()> monta;
         const char* mensagem;
     } casos[] = {
-        {"barra de comprimento zero",
-         [] { TresBarras(); Coordenadas[3][2] = 0; },
+        // Node 3 moved next to node 1: the ends of bar 3 differ (a bar at
+        // one point is refused before), but Δx² underflows to 0 and so does L.
+        {"barra cujo comprimento se anula no quadrado",
+         [] { TresBarras(); Coordenadas[3][1] = 1E-3000L; Coordenadas[3][2] = 0; },
          "divisão por zero em MontaRigidez"},
         {"raiz de rigidez negativa sem teste", [] { UmaBarra(1, 0, -1).Apoio(1, 1).Apoio(2, 11); },
          "operação inválida (0/0 ou raiz de número negativo) em ResolveSistema"},

@@ -2,6 +2,8 @@
 #include <clocale>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -203,7 +205,8 @@ TEST_F(Janela, CalculoDeTrelicaInstavelAvisaComODetalheEMantemResultados)
                                            "INCIDÊNCIAS DAS BARRAS =     1", "       1       1       2       1       1",
                                            "PROPRIEDADES ELÁSTICAS =     1", "         1                 200",
                                            "PROPRIEDADES SEÇÕES =     1", "         1                   1",
-                                           "CONDIÇÕES DE CONTORNO =     0", "CARREGAMENTO =     1",
+                                           "CONDIÇÕES DE CONTORNO =     2", "  1   01           0           0",
+                                           "  2   11           0           0", "CARREGAMENTO =     1",
                                            "----Carregamento ---- = 0"}));
     p.Filho<QPlainTextEdit>("RichEdit1")->setPlainText("antes");
     p.dialogos.aAbrir = {Local("instavel.dat")};
@@ -211,6 +214,7 @@ TEST_F(Janela, CalculoDeTrelicaInstavelAvisaComODetalheEMantemResultados)
     ASSERT_EQ(p.dialogos.mensagens.size(), 1);
     EXPECT_TRUE(p.dialogos.mensagens[0].startsWith("Dados incorretos. Cálculo não efetuado\n"));
     EXPECT_TRUE(p.dialogos.mensagens[0].contains("divisao por zero"));
+    EXPECT_TRUE(p.dialogos.mensagens[0].contains(QString::fromUtf8("o nó 1 pode se deslocar na direção x")));
     EXPECT_EQ(p.Resultados(), "antes");
     EXPECT_EQ(LeBytes("instavel.sai"), "");
 
@@ -307,6 +311,101 @@ TEST_F(Janela, ErroGeralAcrescentaPontoFinal)
     p.Digita("Edit3", "-1");
     ASSERT_FALSE(p.dialogos.erros.isEmpty());
     EXPECT_TRUE(p.dialogos.erros.last().endsWith("100000."));
+}
+
+// The check of the structure: a square without a diagonal, both bottom
+// corners fixed, is analysed and then its warnings shown; "Verificar
+// estrutura" lists the findings and the equilibrium, and a double-click on
+// the mechanism selects its node's row.
+TEST_F(Janela, VerificarEstruturaListaLevaALinhaEAvisosAposCalcular)
+{
+    Programa p;
+    p.Clica("SpeedButton7");
+    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Abra ou salve um arquivo de dados primeiro."});
+    p.dialogos.mensagens.clear();
+
+    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
+        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    GravaBytes("quadrado.dat", DadosDoModelo("Quadrado sem diagonal"));
+    p.dialogos.aAbrir = {Local("quadrado.dat")};
+    p.Dispara("Abrir2");
+    ASSERT_EQ(p.dialogos.mensagens.size(), 1);
+    const QString avisos = p.dialogos.mensagens[0];
+    EXPECT_TRUE(avisos.startsWith(QString::fromUtf8("Cálculo efetuado com avisos\naviso: "))) << avisos.toStdString();
+    EXPECT_TRUE(avisos.contains(QString::fromUtf8("aviso: A estrutura é instável: o nó 4 pode se deslocar na direção x")));
+    EXPECT_EQ(p.Resultados(), ComoTexto(LeBytes("quadrado.sai")));
+
+    p.Dispara("VerificarEstrutura1");
+    auto* lista = p.janela.findChild<QListWidget*>("ListaConstatacoes");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->isVisible());
+    QStringList linhas;
+    for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
+    ASSERT_EQ(linhas.size(), 3) << linhas.join('|').toStdString();
+    EXPECT_TRUE(linhas[0].contains(QString::fromUtf8("geometricamente instável")));
+    EXPECT_EQ(linhas[1], QString::fromUtf8("aviso: A estrutura é instável: o nó 4 pode se deslocar na direção x sem "
+                                           "resistência"));
+    EXPECT_TRUE(linhas[2].startsWith(QString::fromUtf8("aviso: Caso 1: \u03A3Fx = "))) << linhas[2].toStdString();
+
+    p.Filho<QTabWidget>("PageControl1")->setCurrentIndex(5);
+    QListWidgetItem* mecanismo = lista->item(1);
+    QCoreApplication::processEvents();  // the list lays its items out
+    const QPoint ponto = lista->visualItemRect(mecanismo).center();
+    // A person's double-click: press and release, then the second press.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(p.AbaAtual(), "TabSheet2");
+    const QModelIndexList selecionadas =
+        p.Filho<QAbstractItemView>("StringGrid3")->selectionModel()->selectedRows();
+    ASSERT_EQ(selecionadas.size(), 1);
+    EXPECT_EQ(selecionadas[0].row(), 3);  // node 4
+
+    // A file that the count refuses: Calcula says why, and the open list
+    // shows the error without an equilibrium.
+    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 1).Secao(1, 1)
+        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 1);
+    GravaBytes("quadrado.dat", DadosDoModelo("Quadrado num rolete"));
+    p.dialogos.mensagens.clear();
+    p.dialogos.aAbrir = {Local("quadrado.dat")};
+    p.Dispara("Abrir2");
+    ASSERT_EQ(p.dialogos.mensagens.size(), 1);
+    EXPECT_TRUE(p.dialogos.mensagens[0].endsWith(QString::fromUtf8("a estrutura é hipostática")));
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_TRUE(lista->item(0)->text().startsWith("erro: "));
+}
+
+
+// A finding on a load row of case 2 shows that case in the loads tab with
+// its row selected; an open list follows Novo.
+TEST_F(Janela, ConstatacaoDeCargaMostraSeuCasoENovoEsvaziaALista)
+{
+    Programa p;
+    TresBarras();
+    Trelica(Trelica::Continua).Carga(2, 3, 1, 1).Carga(2, 1, 0, -5);  // node 1 is fixed
+    GravaBytes("casos.dat", DadosDoModelo("Dois casos"));
+    p.dialogos.aAbrir = {Local("casos.dat")};
+    p.Dispara("Abrir2");
+    p.Dispara("VerificarEstrutura1");
+    auto* lista = p.janela.findChild<QListWidget*>("ListaConstatacoes");
+    ASSERT_NE(lista, nullptr);
+    QListWidgetItem* carga = nullptr;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->text().contains(QString::fromUtf8("direção restringida"))) carga = lista->item(i);
+    ASSERT_NE(carga, nullptr);
+    QCoreApplication::processEvents();
+    const QPoint ponto = lista->visualItemRect(carga).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(p.AbaAtual(), "TabSheet4");
+    EXPECT_EQ(p.Filho<QComboBox>("CasoCarga")->currentText(), "Caso 2 de 2");
+    const QModelIndexList selecionadas =
+        p.Filho<QAbstractItemView>("StringGrid6")->selectionModel()->selectedRows();
+    ASSERT_EQ(selecionadas.size(), 1);
+    EXPECT_EQ(selecionadas[0].row(), 1);
+
+    p.dialogos.respostas = {Resposta::Nao};
+    p.Clica("SpeedButton1");
+    EXPECT_EQ(lista->count(), 1);  // "Nenhuma constatação."
 }
 
 } // namespace

@@ -83,6 +83,9 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "  quovara-calc ARQUIVO.dat              lê e analisa o arquivo de dados, escreve o relatório\n"
         "                                        (ARQUIVO.sai) e mostra o seu caminho\n"
         "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
+        "  quovara-calc --confere ARQUIVO.dat    lê o arquivo de dados e mostra o que a verificação da estrutura\n"
+        "                                        encontra, uma linha para cada (erro:, aviso:, info:); sai com 3\n"
+        "                                        quando há um erro\n"
         "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
         "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
         "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
@@ -96,7 +99,8 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
         "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
         "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-        "  5  o desenho não pôde ser gravado\n";
+        "  5  o desenho não pôde ser gravado\n"
+        "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n";
     for (const char* opcao : {"--help", "-h"}) {
         const auto r = Roda(opcao);
         EXPECT_EQ(r.status, 0) << opcao;
@@ -329,24 +333,33 @@ TEST_F(Analise, RecusaVaiParaOErroSemCriarRelatorio)
     EXPECT_FALSE(ArquivoExiste(relatorio));
 }
 
+// A bar with node 1 held in y only and node 2 fixed: the count is 0 and the
+// x of node 1 moves freely (its diagonal, the first pivot, is exactly 0).
+void BarraVerticalComNo1Livre()
+{
+    Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 1).Apoio(2, 11);
+}
+
 TEST_F(Analise, CondicoesFataisSoEscrevemSuasLinhasNaSaidaPadrao)
 {
     const struct {
         const char* nome;
         void (*monta)();
         const char* saida;
+        const char* mecanismo;  // what the message adds to the line
     } casos[] = {
-        {"barra vertical sem apoios",
-         [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1); },
-         "\ndivisao por zero\n"},
-        {"barra horizontal sem apoios",
-         [] { Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1).Secao(1, 1); }, "divisao por zero\n"},
+        {"barra vertical com o nó 1 livre em x", BarraVerticalComNo1Livre, "\ndivisao por zero\n",
+         " (a estrutura é instável: o nó 1 pode se deslocar na direção x sem resistência)"},
+        // y of node 1 free beside a horizontal bar: column 3 meets U(2,2) = 0.
+        {"barra horizontal com o nó 1 livre em y",
+         [] { Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 10).Apoio(2, 11); },
+         "divisao por zero\n", " (a estrutura é instável: o nó 1 pode se deslocar na direção y sem resistência)"},
         {"rigidez negativa",
          [] {
              Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, -1).Secao(1, 1).Apoio(1, 11).Apoio(2, 1);
          },
-         "numero negativo na raiz\n"},
-        {"perfil de 10001 termos", [] { FaixaComLeque(99, 69, 22); }, "memoria insuficiente  10001 10000\n"},
+         "numero negativo na raiz\n", ""},
+        {"perfil de 10001 termos", [] { FaixaComLeque(99, 69, 22); }, "memoria insuficiente  10001 10000\n", ""},
     };
     for (const auto& c : casos) {
         c.monta();
@@ -355,6 +368,7 @@ TEST_F(Analise, CondicoesFataisSoEscrevemSuasLinhasNaSaidaPadrao)
         EXPECT_EQ(r.saida, c.saida) << c.nome;
         std::string linha = c.saida;
         linha.erase(0, linha.find_first_not_of('\n'));
+        linha.insert(linha.size() - 1, c.mecanismo);
         EXPECT_EQ(r.erros, Recusa + linha) << c.nome;
         EXPECT_EQ(LeBytes(relatorio), "") << c.nome;
     }
@@ -362,7 +376,7 @@ TEST_F(Analise, CondicoesFataisSoEscrevemSuasLinhasNaSaidaPadrao)
 
 TEST_F(Analise, SaidaPadraoQueNaoPodeSerEscritaViraErroDeEntradaSaida)
 {
-    Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1);
+    BarraVerticalComNo1Livre();
     auto r = RodaModelo(" >&-");
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: Bad file descriptor\n");
@@ -376,7 +390,8 @@ TEST_F(Analise, SaidaPadraoQueNaoPodeSerEscritaViraErroDeEntradaSaida)
 TEST_F(Analise, ErroDePontoFlutuanteERelatorioQueNaoPodeSerCriado)
 {
     TresBarras();
-    Coordenadas[3][2] = 0;  // bar 2 of zero length
+    Coordenadas[3][1] = 1E-3000L;  // bar 3 (1-3): Δx² underflows to 0, and so does its length
+    Coordenadas[3][2] = 0;
     auto r = RodaModelo();
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.saida, "");
@@ -404,6 +419,95 @@ TEST_F(Analise, LeituraQueParaOuArquivoQueNaoAbreNaoAnalisam)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.erros.find("nada.dat"), std::string::npos);
     EXPECT_FALSE(ArquivoExiste(pasta.Caminho("nada.sai")));
+}
+
+// The refusals of a bar at one point, of a node in two support rows and of
+// a restraint code the digits cannot say.
+TEST_F(Analise, RecusasDoModeloSaemComTresSemRelatorio)
+{
+    const struct {
+        void (*estraga)();
+        const char* mensagem;
+    } casos[] = {
+        {[] { Coordenadas[3][1] = 4; Coordenadas[3][2] = 0; }, "Barra 2: os nós 2 e 3 têm as mesmas coordenadas"},
+        {[] { Trelica(Trelica::Continua).Apoio(2, 11); }, "Nó 2 aparece em duas linhas de apoio (linhas 2 e 3)"},
+        {[] { CodigoRestricao[2] = 12; },
+         "Apoio 2 (nó 2): código de restrição 12 não é válido — use 00, 01, 10 ou 11"},
+    };
+    for (const auto& c : casos) {
+        TresBarras();
+        c.estraga();
+        const auto r = RodaModelo();
+        EXPECT_EQ(r.status, 3) << c.mensagem;
+        EXPECT_EQ(r.saida, "") << c.mensagem;
+        EXPECT_EQ(r.erros, Recusa + c.mensagem + "\n");
+        EXPECT_FALSE(ArquivoExiste(relatorio)) << c.mensagem;
+    }
+}
+
+// A square of four bars without a diagonal, both bottom corners fixed: the
+// report is written, the warnings follow on standard error, status 6.
+TEST_F(Analise, MecanismoAnalisadoSaiComSeisEAvisaNaSaidaDeErros)
+{
+    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
+        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    const auto r = RodaModelo();
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.saida, relatorio + "\n");
+    EXPECT_NE(LeBytes(relatorio).find("Esforcos nos Elementos:1"), std::string::npos);
+    const std::string inicio =
+        "Cálculo efetuado com avisos\n"
+        "aviso: Grau de indeterminação m + r \u2212 2j = 4 + 4 \u2212 8 = 0: pela contagem a estrutura seria "
+        "isostática, mas é geometricamente instável\n"
+        "aviso: A estrutura é instável: o nó 4 pode se deslocar na direção x sem resistência\n"
+        "aviso: Caso 1: ";
+    EXPECT_EQ(r.erros.substr(0, inicio.size()), inicio) << r.erros;
+
+    // Other warnings alone: status 0, the report and the warning.
+    TresBarras();
+    Trelica(Trelica::Continua).Carga(1, 1, 0, -3);
+    const auto c = RodaModelo();
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.saida, relatorio + "\n");
+    EXPECT_EQ(c.erros, "Cálculo efetuado com avisos\naviso: Carga 3 do caso 1: a força em y no nó 1 age numa "
+                       "direção restringida e vai direto para a reação\n");
+}
+
+// --confere: the findings on standard output, nothing written.
+TEST_F(Analise, ConfereMostraAsConstatacoesUmaPorLinha)
+{
+    const struct {
+        const char* nome;
+        void (*monta)();
+        int status;
+        const char* saida;
+    } casos[] = {
+        {"exemplo do relatório", TresBarras, 0,
+         "info: Grau de indeterminação m + r \u2212 2j = 3 + 3 \u2212 6 = 0: a estrutura é isostática\n"},
+        {"barra a menos", [] { TresBarras(); NumBarras = 2; }, 3,
+         "erro: Grau de indeterminação m + r \u2212 2j = 2 + 3 \u2212 6 = \u22121: a estrutura é hipostática\n"
+         "aviso: A estrutura é instável: o nó 3 pode se deslocar na direção x sem resistência\n"},
+        {"código inválido", [] { TresBarras(); CodigoRestricao[1] = 12; }, 3,
+         "erro: Apoio 1 (nó 1): código de restrição 12 não é válido — use 00, 01, 10 ou 11\n"},
+        {"mecanismo com contagem zero", BarraVerticalComNo1Livre, 0,
+         "aviso: Grau de indeterminação m + r \u2212 2j = 1 + 3 \u2212 4 = 0: pela contagem a estrutura seria "
+         "isostática, mas é geometricamente instável\n"
+         "aviso: A estrutura é instável: o nó 1 pode se deslocar na direção x sem resistência\n"},
+    };
+    for (const auto& c : casos) {
+        c.monta();
+        GravaBytes(dados, DadosDoModelo());
+        const auto confere = Roda("--confere '" + dados + "'");
+        EXPECT_EQ(confere.status, c.status) << c.nome;
+        EXPECT_EQ(confere.saida, c.saida) << c.nome;
+        EXPECT_EQ(confere.erros, "") << c.nome;
+        EXPECT_FALSE(ArquivoExiste(relatorio)) << c.nome;
+    }
+    EXPECT_EQ(Roda("--confere").status, 1);
+    EXPECT_EQ(Roda("--confere '" + pasta.Caminho("nada.dat") + "'").status, 1);
+    const auto truncado = Roda("--confere '" + DadoTeste("truncado.dat") + "'");
+    EXPECT_EQ(truncado.status, 2);
+    EXPECT_EQ(truncado.saida, "");
 }
 
 } // namespace

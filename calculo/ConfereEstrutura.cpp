@@ -1,0 +1,158 @@
+#include "calculo/ConfereEstrutura.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "calculo/Mecanismos.h"
+#include "calculo/Modelo.h"
+#include "calculo/Perfil.h"
+#include "calculo/PreservaFlags.h"
+#include "calculo/Verificacao.h"
+#include "texto/Numeros.h"
+
+namespace RotinasCalculo {
+
+namespace {
+
+std::string Decimal(long long n) { return std::to_string(n); }
+
+// An integer with the minus sign of print (U+2212) when negative.
+std::string ComSinal(long long n) { return n < 0 ? "\u2212" + Decimal(-n) : Decimal(n); }
+
+const char* NomeDaDirecao(int k) { return k == 1 ? "x" : "y"; }
+
+Constatacao Nova(Gravidade tipo, Assunto sobre, ItemDoModelo item, std::string texto)
+{
+    Constatacao c;
+    c.Tipo = tipo;
+    c.Sobre = sobre;
+    c.Item = item;
+    c.Texto = std::move(texto);
+    return c;
+}
+
+int DirecoesRestritas()
+{
+    int r = 0;
+    for (int i = 1; i <= NumApoios; ++i)
+        for (int k = 1; k <= GrausPorNo; ++k) r += DirecaoRestrita(CodigoRestricao[i], k) ? 1 : 0;
+    return r;
+}
+
+// m + r - 2j and what it makes of the structure; a mechanism found with a
+// count at or above 0 makes it geometrically unstable, which is said too.
+Constatacao Indeterminacao(bool instavel)
+{
+    const int m = NumBarras, r = DirecoesRestritas(), j = NumNos;
+    const int grau = m + r - 2 * j;
+    const std::string conta = "Grau de indeterminação m + r \u2212 2j = " + Decimal(m) + " + " + Decimal(r) +
+                              " \u2212 " + Decimal(2 * j) + " = " + ComSinal(grau) + ": ";
+    if (grau < 0) return Nova(Gravidade::Erro, Assunto::Indeterminacao, {}, conta + "a estrutura é hipostática");
+    const std::string tipo = grau == 0 ? "isostática" : "hiperestática de grau " + Decimal(grau);
+    if (instavel)
+        return Nova(Gravidade::Aviso, Assunto::Indeterminacao, {},
+                    conta + "pela contagem a estrutura seria " + tipo + ", mas é geometricamente instável");
+    return Nova(Gravidade::Informacao, Assunto::Indeterminacao, {}, conta + "a estrutura é " + tipo);
+}
+
+Constatacao Mecanismo(const DirecaoDoNo& d)
+{
+    Constatacao c = Nova(Gravidade::Aviso, Assunto::Mecanismo, {TabelaDoItem::Nos, d.No, 0},
+                         "A estrutura é instável: o nó " + Decimal(d.No) + " pode se deslocar na direção " +
+                             NomeDaDirecao(d.Direcao) + " sem resistência");
+    c.No = d.No;
+    c.Direcao = d.Direcao;
+    return c;
+}
+
+// Nodes sorted by their coordinates: equal neighbours lie at one point.
+// Each later node of a group is named with the group's first.
+void NosCoincidentes(Constatacoes& lista)
+{
+    std::vector<int> nos(NumNos);
+    for (int n = 1; n <= NumNos; ++n) nos[n - 1] = n;
+    const auto ponto = [](int n) { return std::array<Real, 2>{Coordenadas[n][1], Coordenadas[n][2]}; };
+    std::stable_sort(nos.begin(), nos.end(), [&](int a, int b) { return ponto(a) < ponto(b); });
+    for (std::size_t i = 1, primeiro = 0; i < nos.size(); ++i) {
+        if (ponto(nos[i]) != ponto(nos[primeiro])) {
+            primeiro = i;
+            continue;
+        }
+        const int a = std::min(nos[primeiro], nos[i]), b = std::max(nos[primeiro], nos[i]);
+        lista.push_back(Nova(Gravidade::Aviso, Assunto::NosCoincidentes, {TabelaDoItem::Nos, b, 0},
+                             "Os nós " + Decimal(a) + " e " + Decimal(b) + " têm as mesmas coordenadas (" +
+                                 FormatoGeral(Coordenadas[b][1]) + ", " + FormatoGeral(Coordenadas[b][2]) +
+                                 "): são dois nós num mesmo ponto"));
+    }
+}
+
+// Bars sorted by their pair of nodes (either way round): equal neighbours
+// join the same two nodes. Each later bar is named with the first.
+void BarrasRepetidas(Constatacoes& lista)
+{
+    struct Par {
+        int menor, maior, barra;
+    };
+    std::vector<Par> pares(NumBarras);
+    for (int b = 1; b <= NumBarras; ++b) {
+        const int ni = Incidencias[b][1], nf = Incidencias[b][2];
+        pares[b - 1] = {std::min(ni, nf), std::max(ni, nf), b};
+    }
+    std::sort(pares.begin(), pares.end(), [](const Par& p, const Par& q) {
+        return std::tie(p.menor, p.maior, p.barra) < std::tie(q.menor, q.maior, q.barra);
+    });
+    for (std::size_t i = 1, primeira = 0; i < pares.size(); ++i) {
+        const Par &p = pares[primeira], &q = pares[i];
+        if (p.menor != q.menor || p.maior != q.maior) {
+            primeira = i;
+            continue;
+        }
+        lista.push_back(Nova(Gravidade::Aviso, Assunto::BarrasRepetidas, {TabelaDoItem::Barras, q.barra, 0},
+                             "As barras " + Decimal(p.barra) + " e " + Decimal(q.barra) + " ligam os mesmos nós (" +
+                                 Decimal(q.menor) + " e " + Decimal(q.maior) + ")"));
+    }
+}
+
+// A force on a restrained direction is taken by the support at once: it
+// moves nothing and only adds to the reaction.
+void CargasEmApoios(Constatacoes& lista)
+{
+    std::vector<bool> restrita(NumEquacoes + 1, false);
+    for (int i = 1; i <= NumApoios; ++i)
+        for (int k = 1; k <= GrausPorNo; ++k)
+            if (DirecaoRestrita(CodigoRestricao[i], k)) restrita[Equacao(NoApoio[i], k)] = true;
+    for (int lc = 1; lc <= NumCasosCarga; ++lc)
+        for (int j = 1; j <= NumNosCarregados[lc]; ++j)
+            for (int k = 1; k <= GrausPorNo; ++k) {
+                const int no = NoCarregado[j][lc];
+                if (CargasNodais[j][k][lc] == 0 || !restrita[Equacao(no, k)]) continue;
+                lista.push_back(Nova(Gravidade::Aviso, Assunto::CargaEmApoio, {TabelaDoItem::Cargas, j, lc},
+                                     "Carga " + Decimal(j) + " do caso " + Decimal(lc) + ": a força em " +
+                                         NomeDaDirecao(k) + " no nó " + Decimal(no) +
+                                         " age numa direção restringida e vai direto para a reação"));
+            }
+}
+
+} // namespace
+
+Constatacoes ConfereEstrutura()
+{
+    PreservaFlags flags;
+    try {
+        VerificaDados();
+    } catch (const RecusaDoModelo& recusa) {
+        return {Nova(Gravidade::Erro, Assunto::Dados, recusa.Item, recusa.what())};
+    }
+    if (NumNos == 0) return {};
+    const std::vector<DirecaoDoNo> mecanismos = Mecanismos();
+    Constatacoes lista{Indeterminacao(!mecanismos.empty())};
+    for (const DirecaoDoNo& d : mecanismos) lista.push_back(Mecanismo(d));
+    NosCoincidentes(lista);
+    BarrasRepetidas(lista);
+    CargasEmApoios(lista);
+    return lista;
+}
+
+} // namespace RotinasCalculo

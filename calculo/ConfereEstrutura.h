@@ -1,0 +1,24 @@
+#pragma once
+// The check of a structure before its analysis: what makes the analysis
+// refuse it, whether it can move without resistance and where, its degree
+// of indeterminacy, and what is probably a slip of the person who typed it.
+#include "calculo/Constatacao.h"
+
+namespace RotinasCalculo {
+
+// Looks at the model as it stands and returns the findings, in this order:
+// - a refusal of VerificaDados, alone (erro, naming its row; nothing else
+//   is looked at in a model the analysis would refuse);
+// - the count m + r - 2j (bars, restrained directions, nodes): below 0 an
+//   error ("hipostática"); otherwise "isostática" or "hiperestática de grau
+//   n" (informação), a warning that also says "geometricamente instável"
+//   when a mechanism is found;
+// - one warning per independent mechanism, naming a node and a direction;
+// - warnings: two nodes at the same coordinates, two bars joining the same
+//   two nodes, a load on a restrained direction.
+// Nothing for a model with no nodes. Reads the model only: callable at any
+// time, before, after or without an analysis, whose arrays it leaves alone
+// (the floating-point flags included).
+Constatacoes ConfereEstrutura();
+
+} // namespace RotinasCalculo

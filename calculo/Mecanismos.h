@@ -1,0 +1,31 @@
+#pragma once
+// The search for mechanisms: the directions in which the structure, held by
+// its supports, moves without resistance.
+#include <vector>
+
+#include "texto/Real.h"
+
+namespace RotinasCalculo {
+
+// Direction 1 (x) or 2 (y) of a node.
+struct DirecaoDoNo {
+    int No = 0;
+    int Direcao = 0;
+};
+
+// A pivot below this share of its column's diagonal (before reduction) is a
+// collapsed pivot: a mechanism. Why this size: see Mecanismos.cpp.
+constexpr Real LimiteDoPivo = 1e-10L;
+
+// Factorises K = L·D·Lᵀ, the stiffness of the free directions only (the
+// restrained directions removed, not penalised; a prescribed value in a
+// free direction of a support node acts as a spring there, as in the
+// analysis), in 80-bit precision and in storage of its own: the analysis's
+// arrays are neither read nor written. Each collapsed pivot marks one
+// independent mechanism in its equation's node and direction; that
+// direction is then held (its row and column taken out) so that the next
+// mechanisms are told apart. Returns them in equation order, none for a
+// stable structure. Needs a model that VerificaDados accepts.
+std::vector<DirecaoDoNo> Mecanismos();
+
+} // namespace RotinasCalculo

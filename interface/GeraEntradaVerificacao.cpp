@@ -1,0 +1,140 @@
+// The main window's side of the check of the structure: the command
+// "Verificar estrutura" with its tool button, the list of findings and the
+// way from a finding to its row, the warnings after a calculation.
+#include <algorithm>
+
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "calculo/ConfereEstrutura.h"
+#include "controles/Dialogos.h"
+#include "interface/GeraEntrada.h"
+#include "interface/GradeEntrada.h"
+#include "interface/ListaConstatacoes.h"
+
+using RotinasCalculo::ItemDoModelo;
+using RotinasCalculo::TabelaDoItem;
+
+namespace {
+
+// The input table of an item and the tab sheet (from 0) that holds it.
+struct Lugar {
+    Tabela tabela;
+    int pagina;
+};
+
+Lugar LugarDe(TabelaDoItem t)
+{
+    switch (t) {
+    case TabelaDoItem::Materiais: return {Tabela::Materiais, 0};
+    case TabelaDoItem::Secoes: return {Tabela::Secoes, 0};
+    case TabelaDoItem::Nos: return {Tabela::Nos, 1};
+    case TabelaDoItem::Barras: return {Tabela::Barras, 1};
+    case TabelaDoItem::Apoios: return {Tabela::Apoios, 2};
+    case TabelaDoItem::Cargas:
+    case TabelaDoItem::Nenhuma: break;
+    }
+    return {Tabela::Cargas, 3};
+}
+
+} // namespace
+
+// The tool button beside "Configuração".
+void TDadosEstruturaGeral::CriaBotaoVerificar(QWidget* barra)
+{
+    SpeedButton7 = new QToolButton(barra);
+    SpeedButton7->setObjectName("SpeedButton7");
+    SpeedButton7->setGeometry(153, 2, 25, 27);
+    SpeedButton7->setAutoRaise(true);
+    SpeedButton7->setToolTip(QStringLiteral("Verificar estrutura"));
+    SpeedButton7->setIcon(IconeVerificar());
+    SpeedButton7->setIconSize(QSize(18, 18));
+    connect(SpeedButton7, &QToolButton::clicked, this, &TDadosEstruturaGeral::VerificarEstrutura1Click);
+}
+
+// Checks the structure as last read (what Calcula would analyse) and shows
+// the findings, with the equilibrium of the latest calculation of it.
+void TDadosEstruturaGeral::VerificarEstrutura1Click()
+{
+    if (NomeArquivoAtual_.isEmpty()) {
+        dialogos_.Mensagem(this, QStringLiteral("Abra ou salve um arquivo de dados primeiro."));
+        return;
+    }
+    const std::string recusa = modelo_.Recusa("verificar");
+    if (!recusa.empty()) {
+        dialogos_.Mensagem(this, QString::fromStdString(recusa));
+        return;
+    }
+    if (!Verificacao_) {
+        Verificacao_ = new ListaConstatacoes(this);
+        Verificacao_->AoEscolher = [this](const ItemDoModelo& item) { MostraItem(item); };
+        PosicionaVerificacao();
+    }
+    Verificacao_->Mostra(ConstatacoesDoModelo());
+    Verificacao_->show();
+    Verificacao_->raise();
+    Verificacao_->activateWindow();
+}
+
+// The findings of the model as last read, with the equilibrium of its latest
+// calculation; none when the model does not hold the current data file.
+RotinasCalculo::Constatacoes TDadosEstruturaGeral::ConstatacoesDoModelo() const
+{
+    if (!modelo_.Confere()) return {};
+    RotinasCalculo::Constatacoes lista = RotinasCalculo::ConfereEstrutura();
+    lista.insert(lista.end(), Equilibrio_.begin(), Equilibrio_.end());
+    return lista;
+}
+
+// An open list follows the model: a new read, a save or Novo refreshes it.
+void TDadosEstruturaGeral::AtualizaVerificacao()
+{
+    if (Verificacao_ && Verificacao_->isVisible()) Verificacao_->Mostra(ConstatacoesDoModelo());
+}
+
+// The list to the right of the main window, within the screen: over the
+// drawing's side rather than over the tables, which a double-click shows.
+void TDadosEstruturaGeral::PosicionaVerificacao()
+{
+    const QRect tela = screen()->availableGeometry();
+    const QRect janela = frameGeometry();
+    const QSize tamanho = Verificacao_->frameGeometry().size();
+    const int x = std::max(tela.left(), std::min(janela.right() + 8, tela.right() - tamanho.width()));
+    const int y = std::max(tela.top(), std::min(janela.top(), tela.bottom() - tamanho.height()));
+    Verificacao_->move(x, y);
+}
+
+// The tab of the item's table in front, its row selected; a load row is
+// shown in its load case.
+void TDadosEstruturaGeral::MostraItem(const ItemDoModelo& item)
+{
+    const Lugar lugar = LugarDe(item.Tabela);
+    PageControl1->setCurrentWidget(TabSheets_[static_cast<std::size_t>(lugar.pagina)]);
+    if (lugar.tabela == Tabela::Cargas && item.Caso >= 1 && item.Caso <= estado_.NumCasos())
+        Protegido([&] { estado_.MostraCaso(item.Caso); });
+    GradeEntrada* grade = StringGrids_[static_cast<std::size_t>(lugar.tabela)];
+    const int linha = item.Linha - 1;
+    if (linha < 0 || linha >= grade->model()->rowCount()) return;
+    grade->selectRow(linha);
+    grade->scrollTo(grade->model()->index(linha, 0));
+    grade->setFocus();
+}
+
+// After a calculation: the equilibrium is kept for the list (none after a
+// failure), and an open list shows the findings of this calculation.
+void TDadosEstruturaGeral::GuardaVerificacao(const ResultadoComando& resultado)
+{
+    Equilibrio_ = resultado.Equilibrio;
+    if (!Verificacao_ || !Verificacao_->isVisible()) return;
+    RotinasCalculo::Constatacoes lista = resultado.Constatacoes;
+    lista.insert(lista.end(), Equilibrio_.begin(), Equilibrio_.end());
+    Verificacao_->Mostra(lista);
+}
+
+// The warnings of a calculation done, in a message the user closes.
+void TDadosEstruturaGeral::MostraAvisos(const ResultadoComando& resultado)
+{
+    const std::string avisos = resultado.MensagemDosAvisos();
+    if (!avisos.empty()) dialogos_.Mensagem(this, QString::fromStdString(avisos));
+}

@@ -1,0 +1,259 @@
+// The check of the structure: refusals as findings, the count m + r - 2j,
+// one named node and direction per mechanism, the other warnings, no false
+// alarm on stable trusses, and an analysis left as it was.
+#include <algorithm>
+#include <cfenv>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+#include "TrelicaTeste.h"
+#include "arquivos/Leitor.h"
+#include "calculo/ConfereEstrutura.h"
+#include "calculo/Perfil.h"
+
+using namespace RotinasCalculo;
+
+namespace {
+
+struct Esperada {
+    Gravidade tipo;
+    Assunto sobre;
+    TabelaDoItem tabela;
+    int linha;
+    const char* palavras;  // words the sentence must hold
+    int caso = 0;
+};
+
+std::string Todas(const Constatacoes& lista)
+{
+    std::string texto;
+    for (const Constatacao& c : lista) texto += "\n  " + LinhaDaConstatacao(c);
+    return texto;
+}
+
+void Confere(const char* nome, const Constatacoes& lista, const std::vector<Esperada>& esperadas)
+{
+    ASSERT_EQ(lista.size(), esperadas.size()) << nome << Todas(lista);
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const Constatacao& c = lista[i];
+        const Esperada& e = esperadas[i];
+        EXPECT_EQ(c.Tipo, e.tipo) << nome << ": " << c.Texto;
+        EXPECT_EQ(c.Sobre, e.sobre) << nome << ": " << c.Texto;
+        EXPECT_EQ(c.Item.Tabela, e.tabela) << nome << ": " << c.Texto;
+        EXPECT_EQ(c.Item.Linha, e.linha) << nome << ": " << c.Texto;
+        EXPECT_EQ(c.Item.Caso, e.caso) << nome << ": " << c.Texto;
+        EXPECT_NE(c.Texto.find(e.palavras), std::string::npos) << nome << ": " << c.Texto;
+    }
+}
+
+// A square of side 1 (nodes 1 to 4 anticlockwise from the origin) of four
+// bars, node 1 fixed and node 2 held by `codigo2`.
+Trelica Quadrado(int codigo2)
+{
+    Trelica t;
+    t.No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 1).Secao(1, 1);
+    t.Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, codigo2);
+    return t;
+}
+
+// The worked example of the report's geometry without supports or loads.
+Trelica Triangulo()
+{
+    Trelica t;
+    t.No(1, 0, 0).No(2, 4, 0).No(3, 4, 3).Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 1, 3).Material(1, 1000).Secao(1, 1);
+    return t;
+}
+
+constexpr auto Erro = Gravidade::Erro;
+constexpr auto Aviso = Gravidade::Aviso;
+constexpr auto Info = Gravidade::Informacao;
+constexpr auto Nenhuma = TabelaDoItem::Nenhuma;
+constexpr auto Nos = TabelaDoItem::Nos;
+
+TEST(ConfereEstrutura, MecanismosNomeiamUmNoEUmaDirecaoCada)
+{
+    const auto instavel = [](const char* palavras, int no) {
+        return Esperada{Aviso, Assunto::Mecanismo, Nos, no, palavras};
+    };
+    const Esperada seriaIsostatica{Aviso, Assunto::Indeterminacao, Nenhuma, 0,
+                                   "= 0: pela contagem a estrutura seria isostática, mas é geometricamente instável"};
+    const struct {
+        const char* nome;
+        std::function<void()> monta;
+        std::vector<Esperada> esperadas;
+    } casos[] = {
+        // The top chord slides sideways: the x of node 4 follows node 3 freely.
+        {"quadrado sem diagonal, dois apoios fixos", [] { Quadrado(11); },
+         {seriaIsostatica, instavel("A estrutura é instável: o nó 4 pode se deslocar na direção x sem resistência", 4)}},
+        {"quadrado sem diagonal, apoio fixo e rolete", [] { Quadrado(1); },
+         {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "m + r \u2212 2j = 4 + 3 \u2212 8 = \u22121: a estrutura é hipostática"},
+          instavel("o nó 4 pode se deslocar na direção x", 4)}},
+        {"nó entre duas barras alinhadas",
+         [] { Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 2, 0).Barra(1, 1, 2).Barra(2, 2, 3).Material(1, 1).Secao(1, 1)
+                  .Apoio(1, 11).Apoio(3, 11); },
+         {seriaIsostatica, instavel("o nó 2 pode se deslocar na direção y", 2)}},
+        // Three rollers in y: nothing holds the whole truss in x.
+        {"só roletes verticais", [] { Triangulo().Apoio(1, 1).Apoio(2, 1).Apoio(3, 1); },
+         {seriaIsostatica, instavel("o nó 3 pode se deslocar na direção x", 3)}},
+        // Bar 3 (1-3) left out: node 3 hangs from a vertical bar.
+        {"uma barra a menos", [] { Triangulo().Apoio(1, 11).Apoio(2, 1); NumBarras = 2; },
+         {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "= 2 + 3 \u2212 6 = \u22121: a estrutura é hipostática"},
+          instavel("o nó 3 pode se deslocar na direção x", 3)}},
+        // A second triangle, 4-5-6, without supports: its three rigid
+        // motions, each found where it first fits in the directions
+        // numbered so far: the turn about node 6 (x of 5), then, with x of
+        // 5 held, the turn about node 5 (x of 6) and the rise (y of 6).
+        {"duas partes, uma sem apoio",
+         [] { Triangulo().Apoio(1, 11).Apoio(2, 1).No(4, 10, 0).No(5, 14, 0).No(6, 14, 3)
+                  .Barra(4, 4, 5).Barra(5, 5, 6).Barra(6, 4, 6); },
+         {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "= 6 + 3 \u2212 12 = \u22123: a estrutura é hipostática"},
+          instavel("o nó 5 pode se deslocar na direção x", 5), instavel("o nó 6 pode se deslocar na direção x", 6),
+          instavel("o nó 6 pode se deslocar na direção y", 6)}},
+        {"barra solta sem apoios",
+         [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1); },
+         {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "= 1 + 0 \u2212 4 = \u22123"},
+          instavel("o nó 1 pode se deslocar na direção x", 1), instavel("o nó 2 pode se deslocar na direção x", 2),
+          instavel("o nó 2 pode se deslocar na direção y", 2)}},
+        // x of node 2 free under a vertical bar: held by nothing, then by
+        // the spring that a prescribed value in a free direction makes.
+        {"direção livre sem mola",
+         [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11).Apoio(2, 1); },
+         {seriaIsostatica, instavel("o nó 2 pode se deslocar na direção x", 2)}},
+        {"direção livre sobre mola",
+         [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
+                  .Apoio(2, 1, 500, 0); },
+         {{Info, Assunto::Indeterminacao, Nenhuma, 0, "= 0: a estrutura é isostática"}}},
+        {"quadrado com diagonal", [] { Quadrado(1).Barra(5, 1, 3); },
+         {{Info, Assunto::Indeterminacao, Nenhuma, 0, "m + r \u2212 2j = 5 + 3 \u2212 8 = 0: a estrutura é isostática"}}},
+        {"triângulo com dois apoios fixos", [] { Triangulo().Apoio(1, 11).Apoio(2, 11); },
+         {{Info, Assunto::Indeterminacao, Nenhuma, 0, "= 1: a estrutura é hiperestática de grau 1"}}},
+    };
+    for (const auto& c : casos) {
+        c.monta();
+        Confere(c.nome, ConfereEstrutura(), c.esperadas);
+    }
+}
+
+TEST(ConfereEstrutura, OutrosAvisosApontamSuaLinha)
+{
+    const Esperada isostatica{Info, Assunto::Indeterminacao, Nenhuma, 0, "a estrutura é isostática"};
+    const struct {
+        const char* nome;
+        std::function<void()> monta;
+        std::vector<Esperada> esperadas;
+    } casos[] = {
+        // Node 4 lies on node 3 but is held on its own by bars to 1 and 2.
+        {"dois nós no mesmo ponto", [] { TresBarras(); Trelica(Trelica::Continua).No(4, 4, 3).Barra(4, 1, 4).Barra(5, 2, 4); },
+         {isostatica,
+          {Aviso, Assunto::NosCoincidentes, Nos, 4, "Os nós 3 e 4 têm as mesmas coordenadas (4, 3)"}}},
+        {"duas barras entre os mesmos nós", [] { TresBarras(); Trelica(Trelica::Continua).Barra(4, 3, 1); },
+         {{Info, Assunto::Indeterminacao, Nenhuma, 0, "hiperestática de grau 1"},
+          {Aviso, Assunto::BarrasRepetidas, TabelaDoItem::Barras, 4, "As barras 3 e 4 ligam os mesmos nós (1 e 3)"}}},
+        // Node 1 is fixed; node 2 is held in y only, so its x load is not
+        // named; loads of zero are not named either.
+        {"cargas em direções restringidas",
+         [] { TresBarras(); Trelica(Trelica::Continua).Carga(1, 1, 7, 0).Carga(1, 2, 3, -4).Carga(2, 2, 0, 5); },
+         {isostatica,
+          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 3,
+           "Carga 3 do caso 1: a força em x no nó 1 age numa direção restringida", 1},
+          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 4, "Carga 4 do caso 1: a força em y no nó 2", 1},
+          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 1, "Carga 1 do caso 2: a força em y no nó 2", 2}}},
+        // Refused by the analysis: the refusal alone, with its row.
+        {"barra de comprimento zero", [] { TresBarras(); Coordenadas[3][2] = 0; },
+         {{Erro, Assunto::Dados, TabelaDoItem::Barras, 2, "Barra 2: os nós 2 e 3 têm as mesmas coordenadas"}}},
+        {"nó em duas linhas de apoio", [] { TresBarras(); Trelica(Trelica::Continua).Apoio(1, 1); },
+         {{Erro, Assunto::Dados, TabelaDoItem::Apoios, 3, "Nó 1 aparece em duas linhas de apoio (linhas 1 e 3)"}}},
+        {"carga num nó que não existe", [] { TresBarras(); NoCarregado[2][1] = 8; },
+         {{Erro, Assunto::Dados, TabelaDoItem::Cargas, 2, "Carga 2 do caso 1: nó 8 não existe", 1}}},
+        {"contagem fora do limite", [] { TresBarras(); NumApoios = 51; },
+         {{Erro, Assunto::Dados, Nenhuma, 0, "Número de apoios 51 fora do limite de 0 a 50"}}},
+    };
+    for (const auto& c : casos) {
+        c.monta();
+        Confere(c.nome, ConfereEstrutura(), c.esperadas);
+    }
+}
+
+// The samples and the worked example: stable, only the count.
+TEST(ConfereEstrutura, TrelicasEstaveisNaoDaoAlarme)
+{
+    const struct {
+        const char* exemplo;  // nullptr: the worked example built in the model
+        const char* palavras;
+    } casos[] = {
+        {nullptr, "= 3 + 3 \u2212 6 = 0: a estrutura é isostática"},
+        {"trelica-exemplo.dat", "= 3 + 3 \u2212 6 = 0: a estrutura é isostática"},
+        {"tres-barras.dat", "= 3 + 3 \u2212 6 = 0: a estrutura é isostática"},
+        {"ponte.dat", "= 21 + 3 \u2212 24 = 0: a estrutura é isostática"},
+        // 12 fixed nodes.
+        {"limite.dat", "= 500 + 24 \u2212 360 = 164: a estrutura é hiperestática de grau 164"},
+    };
+    for (const auto& c : casos) {
+        const std::string nome = c.exemplo ? c.exemplo : "exemplo do relatório";
+        if (c.exemplo) {
+            ZeraModelo();
+            ConfiguracaoDesenho configuracao;
+            EstadoEntrada estado(configuracao);
+            std::int32_t NumErro = 0;
+            Abrir(estado, Exemplo(c.exemplo), NumErro, nullptr);
+            ASSERT_EQ(NumErro, 0) << nome;
+        } else {
+            TresBarras();
+        }
+        Confere(nome.c_str(), ConfereEstrutura(), {{Info, Assunto::Indeterminacao, Nenhuma, 0, c.palavras}});
+    }
+}
+
+TEST(ConfereEstrutura, ModeloVazioNaoDaNada)
+{
+    ZeraModelo();
+    EXPECT_TRUE(ConfereEstrutura().empty());
+}
+
+// Run between the steps of an analysis, the check changes nothing of it:
+// its arrays, its flags, its report.
+TEST(ConfereEstrutura, NaoMexeNaAnaliseEmCurso)
+{
+    PastaTemporaria pasta;
+    TresBarras();
+    ArquivoSaida.emplace(pasta.Caminho("t.sai"));
+    PreparaAnalise();
+    MontaPerfil();
+    MontaRigidez();
+    MontaCargas();
+    AplicaApoios();
+    const std::vector<std::int32_t> enderecos(EnderecoDiagonal, EnderecoDiagonal + MaxEquacoes + 1);
+    const std::vector<Real> rigidez(Rigidez, Rigidez + MaxTermos + 1);
+    const std::vector<Real> cargas(&VetorCargas[0][0], &VetorCargas[0][0] + (MaxEquacoes + 1) * (ColunasCargas + 1));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_INEXACT);
+    ASSERT_EQ(ConfereEstrutura().size(), 1u);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
+    EXPECT_EQ(std::vector<std::int32_t>(EnderecoDiagonal, EnderecoDiagonal + MaxEquacoes + 1), enderecos);
+    EXPECT_TRUE(std::equal(rigidez.begin(), rigidez.end(), Rigidez));
+    EXPECT_TRUE(std::equal(cargas.begin(), cargas.end(), &VetorCargas[0][0]));
+    ResolveSistema();
+    EsforcosBarras();
+    ArquivoSaida->Fecha();
+    ArquivoSaida.reset();
+    EXPECT_EQ(LeBytes(pasta.Caminho("t.sai")), RelatorioTresBarras());
+}
+
+// Absurd numbers overflow inside the check; the flags an analysis tests
+// stay as they were, and the check still gives its count.
+TEST(ConfereEstrutura, EstouroNaVerificacaoNaoDeixaFlags)
+{
+    TresBarras();
+    PropElasticas[1][1] = 1E4932L;
+    PropSecoes[1][1] = 1E4932L;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Constatacoes lista = ConfereEstrutura();
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    ASSERT_FALSE(lista.empty());
+    EXPECT_EQ(lista[0].Sobre, Assunto::Indeterminacao);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The equilibrium after an analysis: loads plus reactions, per load case.
+#include <cmath>
+#include <filesystem>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+#include "TrelicaTeste.h"
+#include "arquivos/Leitor.h"
+#include "calculo/Calcula.h"
+#include "calculo/Equilibrio.h"
+#include "calculo/Resultados.h"
+
+using namespace RotinasCalculo;
+
+namespace {
+
+class Equilibrio : public ::testing::Test {
+protected:
+    Constatacoes Calcula()
+    {
+        RotinasCalculo::Calcula(dados);
+        return ConfereEquilibrio();
+    }
+
+    PastaTemporaria pasta;
+    const std::string dados = pasta.Caminho("trelica.dat");
+};
+
+// The three residuals of a line "Caso N: ΣFx = a, ΣFy = b, ΣM = c (maior carga d)".
+struct Residuos {
+    bool lido = false;
+    double Fx = 0, Fy = 0, M = 0;
+    std::string maiorCarga;
+};
+
+Residuos Le(const std::string& linha, int caso)
+{
+    static const std::regex forma("Caso ([0-9]+): \u03A3Fx = (\\S+), \u03A3Fy = (\\S+), \u03A3M = (\\S+) "
+                                  "\\(maior carga (\\S+)\\)");
+    std::smatch m;
+    Residuos r;
+    if (!std::regex_match(linha, m, forma) || std::stoi(m[1]) != caso) return r;
+    r.lido = true;
+    r.Fx = std::stod(m[2]);
+    r.Fy = std::stod(m[3]);
+    r.M = std::stod(m[4]);
+    r.maiorCarga = m[5];
+    return r;
+}
+
+// Loads (5, 0) at (4, 0) and (10, -20) at (4, 3); reactions (-15, -7.5) at
+// the origin and (0, 27.5) at (4, 0): every sum is 0 but for rounding, the
+// moment too (4·(-20) - 3·10 + 4·27.5).
+TEST_F(Equilibrio, ExemploDoRelatorioFechaComResiduosDeArredondamento)
+{
+    TresBarras();
+    const Constatacoes lista = Calcula();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Tipo, Gravidade::Informacao);
+    EXPECT_EQ(lista[0].Sobre, Assunto::Equilibrio);
+    const Residuos r = Le(lista[0].Texto, 1);
+    ASSERT_TRUE(r.lido) << lista[0].Texto;
+    EXPECT_EQ(r.maiorCarga, "20");
+    EXPECT_LE(std::fabs(r.Fx), 1e-15 * 20) << lista[0].Texto;
+    EXPECT_LE(std::fabs(r.Fy), 1e-15 * 20) << lista[0].Texto;
+    EXPECT_LE(std::fabs(r.M), 1e-15 * 20 * 5) << lista[0].Texto;
+}
+
+TEST_F(Equilibrio, TresCasosDaTrelicaNoLimite)
+{
+    std::filesystem::copy_file(Exemplo("limite.dat"), dados);
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado(configuracao);
+    std::int32_t NumErro = 0;
+    Abrir(estado, dados, NumErro, nullptr);
+    ASSERT_EQ(NumErro, 0);
+    const Constatacoes lista = Calcula();
+    ASSERT_EQ(lista.size(), 3u);
+    for (int lc = 1; lc <= 3; ++lc) {
+        const Constatacao& c = lista[lc - 1];
+        EXPECT_EQ(c.Tipo, Gravidade::Informacao) << c.Texto;
+        EXPECT_TRUE(Le(c.Texto, lc).lido) << c.Texto;
+    }
+}
+
+// What the reactions do not hold is a warning: a spring in a free direction
+// (the report gives it no reaction) takes 500 of a load of 1500.
+TEST_F(Equilibrio, MolaNumaDirecaoLivreDeixaResiduo)
+{
+    Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1000).Secao(1, 1)
+        .Apoio(1, 11).Apoio(2, 1, 500, 0).Carga(1, 2, 1500, 0);
+    const Constatacoes lista = Calcula();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Tipo, Gravidade::Aviso);
+    EXPECT_EQ(lista[0].Texto, "Caso 1: \u03A3Fx = 500, \u03A3Fy = 0, \u03A3M = 0 (maior carga 1500): "
+                              "as reações não equilibram as cargas");
+}
+
+// A settlement without loads: the reactions set the scale, and the
+// reaction of the settled direction, a residue of the penalty with no
+// meaning, does not balance the other one.
+TEST_F(Equilibrio, RecalqueSemCargasAvisa)
+{
+    Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1000).Secao(1, 1)
+        .Apoio(1, 11).Apoio(2, 11, 0.01L, 0).Carga(1, 2, 0, 0);
+    const Constatacoes lista = Calcula();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Tipo, Gravidade::Aviso) << lista[0].Texto;
+    EXPECT_NE(lista[0].Texto.find("(maior carga 0): as reações não equilibram as cargas"), std::string::npos)
+        << lista[0].Texto;
+}
+
+TEST_F(Equilibrio, SemAnaliseInteiraNaoHaLinhas)
+{
+    TresBarras();
+    Calcula();
+    ASSERT_FALSE(ConfereEquilibrio().empty());
+    Incidencias[2][2] = 9;
+    EXPECT_THROW(RotinasCalculo::Calcula(dados), ErroAnalise);
+    EXPECT_TRUE(ConfereEquilibrio().empty());
+}
+
+} // namespace
