@@ -15,6 +15,8 @@ public:
     // The chosen full path, or nothing when the user cancels.
     virtual std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) = 0;
     virtual std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto) = 0;
+    // The picture file of a diagram (.svg, .png or .pdf), proposed as `nomeProposto`.
+    virtual std::optional<QString> EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto) = 0;
     // A plain message box captioned with the application title, no icon.
     virtual void Mensagem(QWidget* pai, const QString& texto) = 0;
     // The general error box: caption the application title, error icon.
@@ -30,6 +32,7 @@ class DialogosQt : public Dialogos {
 public:
     std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai) override;
     std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto) override;
+    std::optional<QString> EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto) override;
     void Mensagem(QWidget* pai, const QString& texto) override;
     void Erro(QWidget* pai, const QString& texto) override;
     std::optional<QColor> EscolheCor(QWidget* pai, const QColor& inicial) override;

@@ -16,6 +16,7 @@
 class AreaDesenho;
 class Dialogos;
 class GradeEntrada;
+class PaginaDiagramas;
 class QAction;
 class QDialog;
 class QLabel;
@@ -49,6 +50,11 @@ public:
     void SpeedButton6Click();
     void UpDown7Click();
 
+    // The tab "Diagramas" back to its hint: called wherever the results
+    // stop being those of the structure shown (a new file opened or read
+    // again, a calculation that failed).
+    void LimpaDiagramas();
+
 private:
     void FormCreate();
     void CriaMenu();
@@ -61,6 +67,7 @@ private:
     void CriaPaginaCarregamento(QWidget* pagina);
     void CriaPaginaDesenho(QWidget* pagina);
     void CriaPaginaResultados(QWidget* pagina);
+    void CriaPaginaDiagramas(QWidget* pagina);
     GradeEntrada* CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar);
     void CriaContagem(QWidget* pagina, Tabela t, int x, int y, int larguraSpinner = 16);
     void LigaEstado();
@@ -90,7 +97,7 @@ private:
     QAction *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
     std::array<QToolButton*, 6> SpeedButtons_{};
     QTabWidget* PageControl1 = nullptr;
-    std::array<QWidget*, 6> TabSheets_{};
+    std::array<QWidget*, 7> TabSheets_{};  // TabSheet7: "Diagramas"
     std::array<GradeEntrada*, 6> StringGrids_{};
     std::array<QLineEdit*, 6> CaixasContagem_{};  // Edit2 .. Edit7
     std::array<UpDown*, 6> UpDowns_{};            // UpDown1 .. UpDown6
@@ -98,5 +105,6 @@ private:
     AreaDesenho* Image1 = nullptr;
     UpDown* UpDown9 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
+    PaginaDiagramas* Diagramas_ = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 };

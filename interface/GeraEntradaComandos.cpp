@@ -10,9 +10,11 @@
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "desenho/EstruturaAnalisada.h"
 #include "interface/AreaDesenho.h"
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
+#include "interface/PaginaDiagramas.h"
 #include "interface/PintaDesenho.h"
 
 namespace {
@@ -66,6 +68,7 @@ void TDadosEstruturaGeral::Abrir2Click()
     const auto nome = dialogos_.EscolheArquivoParaAbrir(this);
     if (!nome) return;
     DefineNomeArquivoAtual(*nome);
+    LimpaDiagramas();
     const ResultadoComando resultado =
         ExecutaAbrir(estado_, NomeNoSistema(*nome), AvisoEmMensagem(), [this] { DesenhaSeHouverArquivo(); });
     MostraResultado(resultado);
@@ -93,6 +96,7 @@ void TDadosEstruturaGeral::analisadados1Click()
         dialogos_.Mensagem(this, SemArquivoAtual);
         return;
     }
+    LimpaDiagramas();
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
     if (resultado.desfecho == Desfecho::NaoAbriu)
         dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
@@ -125,8 +129,9 @@ void TDadosEstruturaGeral::DesenhaEstrutura()
 }
 
 // Calculate: the report is named after the current data file, written by
-// the analysis and shown in "Resultados", while the tab "Desenho" stays in
-// front. A failure tells what failed; the results view keeps its text.
+// the analysis and shown in "Resultados", its diagrams in "Diagramas", while
+// the tab "Desenho" stays in front. A failure tells what failed; the results
+// view keeps its text, the diagrams are cleared.
 void TDadosEstruturaGeral::Calcula1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
@@ -135,10 +140,16 @@ void TDadosEstruturaGeral::Calcula1Click()
     }
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
     MostraResultado(resultado);
-    if (!resultado.Concluido()) return;
+    if (!resultado.Concluido()) {
+        LimpaDiagramas();
+        return;
+    }
     RichEdit1->setPlainText(Texto(resultado.Relatorio));
+    Diagramas_->Mostra(FotografaAnalise(configuracao_.Titulo), NomeArquivoAtual_);
     PageControl1->setCurrentWidget(TabSheets_[4]);
 }
+
+void TDadosEstruturaGeral::LimpaDiagramas() { Diagramas_->Limpa(); }
 
 void TDadosEstruturaGeral::Sobre1Click()
 {

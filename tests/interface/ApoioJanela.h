@@ -17,14 +17,15 @@ class GradeEntrada;
 
 class DialogosDeTeste : public Dialogos {
 public:
-    std::deque<std::optional<QString>> aAbrir, aSalvar;
+    std::deque<std::optional<QString>> aAbrir, aSalvar, aExportar;
     std::deque<std::optional<QColor>> cores;
-    QStringList mensagens, erros, nomesPropostos;
+    QStringList mensagens, erros, nomesPropostos, nomesPropostosExportar;
     QList<QColor> coresIniciais;
     std::function<void(QDialog&)> aoMostrar;  // what the "person" does in a modal dialog
 
     std::optional<QString> EscolheArquivoParaAbrir(QWidget*) override;
     std::optional<QString> EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto) override;
+    std::optional<QString> EscolheArquivoParaExportar(QWidget*, const QString& nomeProposto) override;
     void Mensagem(QWidget*, const QString& texto) override { mensagens << texto; }
     void Erro(QWidget*, const QString& texto) override { erros << texto; }
     std::optional<QColor> EscolheCor(QWidget*, const QColor& inicial) override;

@@ -1,0 +1,55 @@
+// The deformed shape: the structure as it stands in light grey, dashed; the
+// structure with every node moved by the factor times its displacement in
+// colour; the factor in the top left corner; the node that moves most
+// labelled with its displacements.
+#include <cmath>
+
+#include "desenho/CenaDiagrama.h"
+
+namespace {
+
+// The node of the largest displacement of the case, 0 when none moves.
+int NoQueMaisSeMove(const EstruturaAnalisada& e, int caso)
+{
+    int no = 0;
+    Real maior = 0;
+    for (int n = 1; n <= e.NumNos(); ++n) {
+        const Real dx = e.Resultados.Deslocamentos[caso][n][1], dy = e.Resultados.Deslocamentos[caso][n][2];
+        const Real d = dx * dx + dy * dy;
+        if (d > maior) {
+            maior = d;
+            no = n;
+        }
+    }
+    return no;
+}
+
+} // namespace
+
+void DesenhaDeformada(CenaDiagrama& c)
+{
+    TracadorDiagrama& tr = c.tracador;
+    tr.Caneta(CoresDiagrama::CinzaClaro, 1, true);
+    DesenhaBarras(c, false);
+    DesenhaApoios(c, CoresDiagrama::Cinza);
+    if (c.caso == 0) return;
+    tr.Caneta(CoresDiagrama::Deformada, 2);
+    DesenhaBarras(c, true);
+
+    tr.Fonte(AlturaCanto, CoresDiagrama::Preto);
+    const double k = c.k();
+    tr.Rotulo({8 * k, 8 * k}, "Deformada ×" + TextoDoFator(FatorEmUso(c.e, c.opcoes)), 0, AlinhamentoH::Esquerda,
+              AlinhamentoV::Topo);
+    const int n = NoQueMaisSeMove(c.e, c.caso);
+    if (n == 0 || !c.opcoes.MostrarValores) return;
+    tr.Fonte(AlturaRotulo, CoresDiagrama::Deformada);
+    const PontoPlano p = c.NoDesenhado(n);
+    const std::string texto = "nó " + std::to_string(n) + ": dx = " +
+                              TextoDoRelatorio(c.e.Resultados.Deslocamentos[c.caso][n][1], 14, 7) + ", dy = " +
+                              TextoDoRelatorio(c.e.Resultados.Deslocamentos[c.caso][n][2], 14, 7);
+    // Beside the node, on the side towards the picture's middle, so that
+    // it stays inside the picture.
+    const bool aDireita = p.X < tr.Largura() / 2.0;
+    tr.Rotulo({p.X + (aDireita ? 6 : -6) * k, p.Y - 6 * k}, texto, 0,
+              aDireita ? AlinhamentoH::Esquerda : AlinhamentoH::Direita, AlinhamentoV::Base);
+}
