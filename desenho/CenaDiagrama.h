@@ -32,7 +32,8 @@ struct CenaDiagrama {
     const OpcoesDiagrama& opcoes;
     const Transformacao2D t;
     TracadorDiagrama& tracador;
-    const int caso;  // 0: no case to show
+    const int caso;    // 0: no case to show
+    const Real fator;  // of the deformed shape
 
     // Where node n is in the picture: as it stands, or as this view draws it.
     PontoPlano No(int n) const;

@@ -38,7 +38,7 @@ void DesenhaDeformada(CenaDiagrama& c)
 
     tr.Fonte(AlturaCanto, CoresDiagrama::Preto);
     const double k = c.k();
-    tr.Rotulo({8 * k, 8 * k}, "Deformada ×" + TextoDoFator(FatorEmUso(c.e, c.opcoes)), 0, AlinhamentoH::Esquerda,
+    tr.Rotulo({8 * k, 8 * k}, "Deformada ×" + TextoDoFator(c.fator), 0, AlinhamentoH::Esquerda,
               AlinhamentoV::Topo);
     const int n = NoQueMaisSeMove(c.e, c.caso);
     if (n == 0 || !c.opcoes.MostrarValores) return;

@@ -116,15 +116,20 @@ std::string TextoDoFator(Real fator)
     return FormataC("%.*f", decimais, f);
 }
 
+// The factor is worked out once for all the nodes of a picture.
 void PosicaoDesenhada(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, int n, Real& X, Real& Y)
+{
+    PosicaoComFator(e, opcoes, opcoes.vista == Vista::Deformada ? FatorEmUso(e, opcoes) : 0, n, X, Y);
+}
+
+void PosicaoComFator(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, Real fator, int n, Real& X, Real& Y)
 {
     X = e.Coordenadas[n][1];
     Y = e.Coordenadas[n][2];
     const int caso = CasoValido(e, opcoes.Caso);
     if (opcoes.vista != Vista::Deformada || caso == 0) return;
-    const Real f = FatorEmUso(e, opcoes);
-    X += f * e.Resultados.Deslocamentos[caso][n][1];
-    Y += f * e.Resultados.Deslocamentos[caso][n][2];
+    X += fator * e.Resultados.Deslocamentos[caso][n][1];
+    Y += fator * e.Resultados.Deslocamentos[caso][n][2];
 }
 
 // The drawn nodes (both shapes in the deformed view) fill the free area as
@@ -133,9 +138,10 @@ Transformacao2D TransformacaoDoDiagrama(const EstruturaAnalisada& e, const Opcoe
                                         const Quadro& quadro, const Enquadramento& enquadramento)
 {
     Extensao x;
+    const Real fator = FatorEmUso(e, opcoes);
     for (int n = 1; n <= e.NumNos(); ++n) {
         Real X, Y;
-        PosicaoDesenhada(e, opcoes, n, X, Y);
+        PosicaoComFator(e, opcoes, fator, n, X, Y);
         x.Inclui(Duplo(X), Duplo(Y));
         x.Inclui(Duplo(e.Coordenadas[n][1]), Duplo(e.Coordenadas[n][2]));
     }
@@ -162,7 +168,7 @@ PontoPlano CenaDiagrama::No(int n) const { return {t.X(e.Coordenadas[n][1]), t.Y
 PontoPlano CenaDiagrama::NoDesenhado(int n) const
 {
     Real X, Y;
-    PosicaoDesenhada(e, opcoes, n, X, Y);
+    PosicaoComFator(e, opcoes, fator, n, X, Y);
     return {t.X(X), t.Y(Y)};
 }
 
@@ -174,7 +180,7 @@ Desenho DesenhaDiagrama(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoe
     TracadorDiagrama tracador(d, quadro);
     d.push_back(PreencheRetangulo{0, 0, tracador.Largura() + 1, tracador.Altura() + 1, CoresDiagrama::Branco});
     CenaDiagrama cena{e, opcoes, TransformacaoDoDiagrama(e, opcoes, quadro, enquadramento), tracador,
-                      CasoValido(e, opcoes.Caso)};
+                      CasoValido(e, opcoes.Caso), FatorEmUso(e, opcoes)};
     switch (opcoes.vista) {
     case Vista::Deformada: DesenhaDeformada(cena); break;
     case Vista::EsforcosNormais: DesenhaEsforcos(cena); break;

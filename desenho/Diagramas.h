@@ -66,6 +66,8 @@ std::string TextoDoFator(Real fator);
 // Where node n is drawn in this view: its coordinates, moved by the factor
 // times its displacement in the deformed shape.
 void PosicaoDesenhada(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, int n, Real& X, Real& Y);
+// The same with the factor in use already worked out.
+void PosicaoComFator(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, Real fator, int n, Real& X, Real& Y);
 
 // The transform that fits the drawn nodes into the view's free area
 // (keeping the aspect ratio, centred), then applies the user's zoom and pan

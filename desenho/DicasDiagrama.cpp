@@ -26,9 +26,10 @@ ItemDiagrama ItemEm(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, c
     Quadro tela = quadro;
     tela.Ampliacao = 1;
     const Transformacao2D t = TransformacaoDoDiagrama(e, opcoes, tela, enquadramento);
+    const Real fator = FatorEmUso(e, opcoes);
     const auto posicao = [&](int n) {
         Real X, Y;
-        PosicaoDesenhada(e, opcoes, n, X, Y);
+        PosicaoComFator(e, opcoes, fator, n, X, Y);
         return PontoPlano{t.X(X), t.Y(Y)};
     };
     const PontoPlano p{x, y};

@@ -29,10 +29,12 @@ TracadorDiagrama::TracadorDiagrama(Desenho& desenho, const Quadro& quadro)
       largura_(quadro.LarguraPixels()),
       altura_(quadro.AlturaPixels()),
       tracado_(CaixaDoTracado(largura_, altura_), [this](bool linha, int x, int y) {
+          // Built in place: a temporary record of the variant makes g++ 12
+          // warn, wrongly, of its other alternatives' members.
           if (linha) {
-              desenho_.push_back(LinhaAte{x, y});
+              desenho_.emplace_back(std::in_place_type<LinhaAte>, x, y);
           } else {
-              desenho_.push_back(MovePara{x, y});
+              desenho_.emplace_back(std::in_place_type<MovePara>, x, y);
           }
       })
 {
@@ -40,7 +42,7 @@ TracadorDiagrama::TracadorDiagrama(Desenho& desenho, const Quadro& quadro)
 
 void TracadorDiagrama::Caneta(const Cor& cor, double largura, bool tracejada)
 {
-    desenho_.push_back(DefineCaneta{cor, std::max(1, Inteiro(largura * k_, 1000)), tracejada});
+    desenho_.emplace_back(std::in_place_type<DefineCaneta>, cor, std::max(1, Inteiro(largura * k_, 1000)), tracejada);
 }
 
 void TracadorDiagrama::Fonte(double alturaCelula, const Cor& letras)

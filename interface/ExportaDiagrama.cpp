@@ -41,7 +41,7 @@ void GravaPdf(const QString& nome, const FiguraDiagrama& f)
     pintor.translate((pdf.width() - escala * f.Largura) / 2, (pdf.height() - escala * f.Altura) / 2);
     pintor.scale(escala, escala);
     pintor.setRenderHint(QPainter::Antialiasing);
-    PintaRegistros(pintor, f.Registros);
+    PintaRegistros(pintor, f.Registros, PontasDasLinhas::Quadradas);
     if (!pintor.end()) throw Falha(nome, QStringLiteral("o arquivo não pôde ser gravado"));
 }
 

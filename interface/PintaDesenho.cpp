@@ -14,6 +14,7 @@ QColor CorQt(const Cor& cor) { return QColor(cor.Vermelho, cor.Verde, cor.Azul);
 // font with its measures and the text colour.
 struct Pintura {
     QPainter& pintor;
+    Qt::PenCapStyle ponta;
     QPoint atual;
     QColor letras = Qt::black;
     QPen caneta;
@@ -27,7 +28,7 @@ struct Pintura {
     void operator()(const DefineCaneta& c)
     {
         caneta = QPen(CorQt(c.Traco), c.Largura, c.Tracejada ? Qt::DashLine : Qt::SolidLine,
-                      c.Tracejada ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+                      c.Tracejada ? Qt::FlatCap : ponta, Qt::RoundJoin);
         pintor.setPen(caneta);
     }
     void operator()(const MovePara& m) { atual = {m.X, m.Y}; }
@@ -110,9 +111,10 @@ QFont FonteDeAlturaDeCelula(const QString& familia, int alturaCelula)
     return fonte;
 }
 
-void PintaRegistros(QPainter& pintor, const Desenho& desenho)
+void PintaRegistros(QPainter& pintor, const Desenho& desenho, PontasDasLinhas pontas)
 {
-    Pintura pintura{pintor, {}, Qt::black, pintor.pen(), {}, std::nullopt};
+    Pintura pintura{pintor, pontas == PontasDasLinhas::Quadradas ? Qt::SquareCap : Qt::RoundCap, {}, Qt::black,
+                    pintor.pen(), {}, std::nullopt};
     for (const RegistroDesenho& registro : desenho) std::visit(pintura, registro);
 }
 
@@ -132,6 +134,6 @@ QImage PintaDiagrama(const Desenho& desenho, int largura, int altura)
     QPainter pintor(&figura);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setRenderHint(QPainter::TextAntialiasing);
-    PintaRegistros(pintor, desenho);
+    PintaRegistros(pintor, desenho, PontasDasLinhas::Quadradas);
     return figura;
 }

@@ -13,10 +13,14 @@ class QPainter;
 QImage PintaDesenho(const Desenho& desenho, int largura, int altura);
 
 // Paints the records with `pintor` as it stands (its transform, its hints):
-// the window's diagram view, the PNG and the PDF of a diagram.
-void PintaRegistros(QPainter& pintor, const Desenho& desenho);
+// the window's diagram view, the PNG and the PDF of a diagram. The
+// structure's picture ends its lines round; the diagrams end them square,
+// which Qt draws smoothed three times as fast (its rasterizer takes such
+// lines whole, where round ends go through the general outline).
+enum class PontasDasLinhas { Redondas, Quadradas };
+void PintaRegistros(QPainter& pintor, const Desenho& desenho, PontasDasLinhas pontas = PontasDasLinhas::Redondas);
 
-// A diagram's records painted, smoothed, into an image of W × H pixels.
+// A diagram's records painted, smoothed, square ends, into an image of W × H pixels.
 QImage PintaDiagrama(const Desenho& desenho, int largura, int altura);
 
 // The font of the family at the largest pixel size whose ascent plus

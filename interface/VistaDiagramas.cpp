@@ -69,7 +69,7 @@ void VistaDiagramas::paintEvent(QPaintEvent*)
     }
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setRenderHint(QPainter::TextAntialiasing);
-    PintaRegistros(pintor, Registros());
+    PintaRegistros(pintor, Registros(), PontasDasLinhas::Quadradas);
 }
 
 // A notch of the wheel (120) zooms by 1.25 about the pointer.
