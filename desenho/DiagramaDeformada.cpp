@@ -2,6 +2,7 @@
 // structure with every node moved by the factor times its displacement in
 // colour; the factor in the top left corner; the node that moves most
 // labelled with its displacements.
+#include <algorithm>
 #include <cmath>
 
 #include "desenho/CenaDiagrama.h"
@@ -43,13 +44,15 @@ void DesenhaDeformada(CenaDiagrama& c)
     const int n = NoQueMaisSeMove(c.e, c.caso);
     if (n == 0 || !c.opcoes.MostrarValores) return;
     tr.Fonte(AlturaRotulo, CoresDiagrama::Deformada);
+    const Real dx = c.e.Resultados.Deslocamentos[c.caso][n][1], dy = c.e.Resultados.Deslocamentos[c.caso][n][2];
+    const std::string texto = "nó " + std::to_string(n) + ": dx = " + TextoDoRelatorio(dx, 14, 7) +
+                              ", dy = " + TextoDoRelatorio(dy, 14, 7);
+    // Under the node, or over it when it moved up, where the deformed shape
+    // ends; moved along so as to stay whole inside the picture.
     const PontoPlano p = c.NoDesenhado(n);
-    const std::string texto = "nó " + std::to_string(n) + ": dx = " +
-                              TextoDoRelatorio(c.e.Resultados.Deslocamentos[c.caso][n][1], 14, 7) + ", dy = " +
-                              TextoDoRelatorio(c.e.Resultados.Deslocamentos[c.caso][n][2], 14, 7);
-    // Beside the node, on the side towards the picture's middle, so that
-    // it stays inside the picture.
-    const bool aDireita = p.X < tr.Largura() / 2.0;
-    tr.Rotulo({p.X + (aDireita ? 6 : -6) * k, p.Y - 6 * k}, texto, 0,
-              aDireita ? AlinhamentoH::Esquerda : AlinhamentoH::Direita, AlinhamentoV::Base);
+    const bool sobe = dy > 0 && std::fabs(dy) >= std::fabs(dx);
+    const double meia = tr.LarguraTexto(texto) / 2 + 4 * k;
+    const double x = meia * 2 < tr.Largura() ? std::clamp(p.X, meia, tr.Largura() - meia) : p.X;
+    tr.Rotulo({x, p.Y + (sobe ? -8 : 8) * k}, texto, 0, AlinhamentoH::Centro,
+              sobe ? AlinhamentoV::Base : AlinhamentoV::Topo);
 }

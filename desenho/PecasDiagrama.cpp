@@ -56,13 +56,18 @@ void DesenhaApoios(CenaDiagrama& c, const Cor& cor)
     }
 }
 
+// On a white band, so that it stays readable over a zoomed structure.
 void DesenhaLegenda(CenaDiagrama& c, const std::vector<EntradaLegenda>& entradas)
 {
     TracadorDiagrama& tr = c.tracador;
     const double k = c.k();
-    double x = 10 * k;
     const double y = tr.Altura() - 14 * k;
     tr.Fonte(AlturaRotulo, CoresDiagrama::Preto);
+    double fim = 10 * k;
+    for (const EntradaLegenda& entrada : entradas) fim += 28 * k + tr.LarguraTexto(entrada.texto) + 16 * k;
+    tr.Poligono({{4 * k, y - 10 * k}, {fim - 10 * k, y - 10 * k}, {fim - 10 * k, y + 10 * k}, {4 * k, y + 10 * k}},
+                CoresDiagrama::Branco);
+    double x = 10 * k;
     for (const EntradaLegenda& entrada : entradas) {
         if (entrada.seta) {
             tr.Caneta(entrada.cor, 2);

@@ -40,6 +40,8 @@ void GravaPdf(const QString& nome, const FiguraDiagrama& f)
     const double escala = std::min(pdf.width() / static_cast<double>(f.Largura), pdf.height() / static_cast<double>(f.Altura));
     pintor.translate((pdf.width() - escala * f.Largura) / 2, (pdf.height() - escala * f.Altura) / 2);
     pintor.scale(escala, escala);
+    // What the records hold beyond the picture's edges stays off the page.
+    pintor.setClipRect(QRect(0, 0, f.Largura, f.Altura));
     pintor.setRenderHint(QPainter::Antialiasing);
     PintaRegistros(pintor, f.Registros, PontasDasLinhas::Quadradas);
     if (!pintor.end()) throw Falha(nome, QStringLiteral("o arquivo não pôde ser gravado"));
