@@ -36,6 +36,25 @@ std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const 
     return dialogo.selectedFiles().first();
 }
 
+// The kind of picture follows the filter chosen, unless the name has its own extension.
+std::optional<QString> DialogosQt::EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto)
+{
+    const QStringList filtros = {QStringLiteral("Figura SVG (*.svg)"), QStringLiteral("Imagem PNG (*.png)"),
+                                 QStringLiteral("Documento PDF (*.pdf)")};
+    const QStringList extensoes = {QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("pdf")};
+    QFileDialog dialogo(pai, QStringLiteral("Exportar diagrama"), QString(), filtros.join(QStringLiteral(";;")));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(extensoes[0]);
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& filtro) {
+        const qsizetype i = filtros.indexOf(filtro);
+        if (i >= 0) dialogo.setDefaultSuffix(extensoes[i]);
+    });
+    dialogo.selectFile(nomeProposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().first();
+}
+
 void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::NoIcon); }
 
 void DialogosQt::Erro(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::Critical); }

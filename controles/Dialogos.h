@@ -21,6 +21,8 @@ public:
     virtual std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai, const QString& pasta) = 0;
     virtual std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
                                                             const QString& pasta) = 0;
+    // The picture file of a diagram (.svg, .png or .pdf), proposed as `nomeProposto`.
+    virtual std::optional<QString> EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto) = 0;
     // A plain message box captioned with the application title, no icon.
     virtual void Mensagem(QWidget* pai, const QString& texto) = 0;
     // The general error box: caption the application title, error icon.
@@ -40,6 +42,7 @@ public:
     std::optional<QString> EscolheArquivoParaAbrir(QWidget* pai, const QString& pasta) override;
     std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
                                                     const QString& pasta) override;
+    std::optional<QString> EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto) override;
     void Mensagem(QWidget* pai, const QString& texto) override;
     void Erro(QWidget* pai, const QString& texto) override;
     Resposta Pergunta(QWidget* pai, const QString& texto) override;

@@ -33,7 +33,7 @@ enum : std::uint16_t {
     TextOut = 0x0521,
     FimDoMetafile = 0x0000,
 };
-constexpr std::uint16_t CanetaSolida = 0, CanetaNula = 5, PincelSolido = 0, FundoOpaco = 2;
+constexpr std::uint16_t CanetaSolida = 0, CanetaTracejada = 1, CanetaNula = 5, PincelSolido = 0, FundoOpaco = 2;
 
 std::uint16_t Palavra(int v) { return static_cast<std::uint16_t>(std::clamp(v, Minimo16, Maximo16)); }
 std::uint16_t Baixa(std::uint32_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
@@ -76,6 +76,10 @@ public:
     void operator()(const LinhaAte& l) { tracado_.LinhaAte(l.X, l.Y); }
     void operator()(const DefineFonte& f) { fonte_ = f; }
     void operator()(const EscreveTexto& t);
+    // Filled polygons and turned labels belong to the diagrams of the
+    // results, which are not written as metafiles: left out.
+    void operator()(const PreenchePoligono&) {}
+    void operator()(const EscreveRotulo&) {}
     // The object deletions and the end record; the records' bytes.
     std::string Fecha();
 
@@ -153,7 +157,7 @@ void EscritorWmf::CanetaDasLinhas()
 {
     const std::uint32_t cor = RefCor(caneta_.Traco);
     Seleciona(objCaneta_, CreatePenIndirect,
-              {CanetaSolida, Palavra(std::max(caneta_.Largura, 1)), 0, Baixa(cor), Alta(cor)});
+              {caneta_.Tracejada ? CanetaTracejada : CanetaSolida, Palavra(std::max(caneta_.Largura, 1)), 0, Baixa(cor), Alta(cor)});
 }
 
 // [l, r) × [t, b), cut to the picture, filled: a rectangle without outline,

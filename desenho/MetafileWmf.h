@@ -11,7 +11,10 @@
 // cannot show in the picture is cut, so no coordinate leaves the 16-bit
 // range and none is wrapped: lines and rectangles at the picture's edges
 // (lines keeping their direction), texts whose corner lies right of or
-// below the picture, or beyond the 16-bit range, left out. Never fails.
+// below the picture, or beyond the 16-bit range, left out. A dashed pen is
+// written as such (GDI dashes only 1-pixel pens); filled polygons and turned
+// labels, which only the diagrams of the results record, are left out.
+// Never fails.
 std::string MetafileWmf(const Desenho& desenho, int largura, int altura);
 
 // Writes that metafile to the file `nome`, replacing it. Throws

@@ -3,7 +3,9 @@
 // toolkit: the window paints them on the screen and the metafile writer
 // writes them to "desenho.wmf", so both show the same picture. Coordinates
 // are device pixels of a W × H picture: x to the right, y downwards, (0, 0)
-// the top-left pixel.
+// the top-left pixel. The diagrams of the results use three more kinds
+// (dashed pens, filled polygons, labels placed about a point at an angle);
+// the structure drawing never records them.
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,10 +20,11 @@ struct PreencheRetangulo {
     friend bool operator==(const PreencheRetangulo&, const PreencheRetangulo&) = default;
 };
 
-// The solid pen of the lines that follow.
+// The pen of the lines that follow: solid, or dashed.
 struct DefineCaneta {
     Cor Traco;
     int Largura = 1;  // pixels
+    bool Tracejada = false;
     friend bool operator==(const DefineCaneta&, const DefineCaneta&) = default;
 };
 
@@ -55,7 +58,40 @@ struct EscreveTexto {
     friend bool operator==(const EscreveTexto&, const EscreveTexto&) = default;
 };
 
-using RegistroDesenho =
-    std::variant<PreencheRetangulo, DefineCaneta, MovePara, LinhaAte, DefineFonte, EscreveTexto>;
+struct Ponto {
+    int X = 0, Y = 0;
+    friend bool operator==(const Ponto&, const Ponto&) = default;
+};
+
+// A polygon filled with a solid colour, without outline: arrow heads,
+// support symbols, the swatches of a legend.
+struct PreenchePoligono {
+    std::vector<Ponto> Vertices;
+    Cor Preenchimento;
+    friend bool operator==(const PreenchePoligono&, const PreenchePoligono&) = default;
+};
+
+// Where a label's box stands about its anchor point, along the text and
+// across it (before the turn).
+enum class AlinhamentoH { Esquerda, Centro, Direita };
+enum class AlinhamentoV { Topo, Meio, Base };
+
+// Writes Texto in the current font, its box placed about (X, Y) as the
+// alignments say and turned about that point by Angulo degrees
+// (counter-clockwise as seen). With a background colour the letters stand
+// on it, so that the lines under them do not cross them.
+struct EscreveRotulo {
+    int X = 0, Y = 0;
+    std::string Texto;  // UTF-8
+    double Angulo = 0;
+    AlinhamentoH Horizontal = AlinhamentoH::Esquerda;
+    AlinhamentoV Vertical = AlinhamentoV::Topo;
+    bool ComFundo = false;
+    Cor Fundo{255, 255, 255};
+    friend bool operator==(const EscreveRotulo&, const EscreveRotulo&) = default;
+};
+
+using RegistroDesenho = std::variant<PreencheRetangulo, DefineCaneta, MovePara, LinhaAte, DefineFonte, EscreveTexto,
+                                     PreenchePoligono, EscreveRotulo>;
 
 using Desenho = std::vector<RegistroDesenho>;

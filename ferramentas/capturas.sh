@@ -3,7 +3,9 @@
 # window under Xvfb opens exemplos/tres-barras.dat through its Abrir command
 # (the file dialog answered by ferramentas/captura/captura_tela) and the tabs
 # "Desenho" and "Barras" are saved as docs/tela-desenho.png and
-# docs/tela-barras.png.
+# docs/tela-barras.png; then it opens exemplos/ponte.dat and the tab
+# "Diagramas" is saved in each view as docs/tela-deformada.png,
+# docs/tela-esforcos.png and docs/tela-cargas.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
@@ -14,11 +16,13 @@ cmake --build build/release -j"$(nproc)" --target captura_tela
 # The report and desenho.wmf are written beside the copy, not into exemplos/.
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
-cp exemplos/tres-barras.dat "$pasta/"
+cp exemplos/tres-barras.dat exemplos/ponte.dat "$pasta/"
 mkdir -p docs
 cd "$pasta"
+captura="$raiz/build/release/ferramentas/captura/captura_tela"
 # Its recent files go to settings of its own, not the user's.
-XDG_CONFIG_HOME="$pasta" xvfb-run -a -s '-screen 0 1600x900x24' \
-  "$raiz/build/release/ferramentas/captura/captura_tela" tres-barras.dat \
+XDG_CONFIG_HOME="$pasta" xvfb-run -a -s '-screen 0 1600x900x24' "$captura" tres-barras.dat \
   5:"$raiz/docs/tela-desenho.png" 2:"$raiz/docs/tela-barras.png"
-echo "docs/tela-desenho.png e docs/tela-barras.png gravadas"
+XDG_CONFIG_HOME="$pasta" xvfb-run -a -s '-screen 0 1600x900x24' "$captura" ponte.dat \
+  deformada:"$raiz/docs/tela-deformada.png" esforcos:"$raiz/docs/tela-esforcos.png" cargas:"$raiz/docs/tela-cargas.png"
+echo "docs/tela-desenho.png, docs/tela-barras.png, docs/tela-deformada.png, docs/tela-esforcos.png e docs/tela-cargas.png gravadas"

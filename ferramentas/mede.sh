@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the analysis of the truss at the model's limits (exemplos/limite.dat)
 # on a Release build: the Google Benchmark programs (the analysis, the check of
-# the structure), then quovara-calc's whole run beside an empty C++ program,
-# with hyperfine.
+# the structure, the diagrams built and painted), then quovara-calc's whole
+# run beside an empty C++ program, with hyperfine.
 #
 # hyperfine times the commands of one invocation one after the other, all the
 # runs of the first before those of the second; on a shared machine the load
@@ -12,11 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ferramentas/pacotes.sh
-instala_pacotes g++ cmake make pkg-config libbenchmark-dev hyperfine jq
-cmake -S . -B build/medida -DCMAKE_BUILD_TYPE=Release -DQUOVARA_BENCHMARK=ON -DQUOVARA_TESTES=OFF -DQUOVARA_JANELA=OFF
-cmake --build build/medida -j"$(nproc)"
+instala_pacotes g++ cmake make pkg-config libbenchmark-dev hyperfine jq qt6-base-dev fonts-liberation
+# The window's libraries are built for the diagrams' benchmark (it paints
+# with Qt); quovara-calc links none of them, and is the same program either way.
+cmake -S . -B build/medida -DCMAKE_BUILD_TYPE=Release -DQUOVARA_BENCHMARK=ON -DQUOVARA_TESTES=OFF -DQUOVARA_JANELA=ON
+cmake --build build/medida -j"$(nproc)" --target bench_analise bench_confere bench_diagramas quovara-calc programa_vazio
 build/medida/bench/bench_analise --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 build/medida/bench/bench_confere --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+build/medida/bench/bench_diagramas --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT

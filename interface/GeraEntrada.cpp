@@ -20,6 +20,7 @@
 #include "controles/Dialogos.h"
 #include "interface/GradeEntrada.h"
 #include "interface/Icones.h"
+#include "interface/PaginaDiagramas.h"
 #include "controles/Rotulo.h"
 #include "controles/PosicaoJanela.h"
 #include "controles/UpDown.h"
@@ -182,6 +183,7 @@ void TDadosEstruturaGeral::CriaPaginas(QWidget* area)
     CriaPaginaCarregamento(AdicionaPagina("Carregamento"));
     CriaPaginaDesenho(AdicionaPagina("Desenho"));
     CriaPaginaResultados(AdicionaPagina("Resultados"));
+    CriaPaginaDiagramas(AdicionaPagina("Diagramas"));
 }
 
 // The next tab sheet, TabSheet1 to TabSheet6.
@@ -290,6 +292,14 @@ void TDadosEstruturaGeral::CriaPaginaResultados(QWidget* p)
     auto* disposicao = new QVBoxLayout(p);
     disposicao->setContentsMargins(0, 0, 0, 0);
     disposicao->addWidget(RichEdit1);
+}
+
+void TDadosEstruturaGeral::CriaPaginaDiagramas(QWidget* p)
+{
+    Diagramas_ = new PaginaDiagramas(dialogos_, p);
+    auto* disposicao = new QVBoxLayout(p);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->addWidget(Diagramas_);
 }
 
 // The widgets follow every change of the input state, whoever makes it,

@@ -22,6 +22,7 @@ class AreaDesenho;
 class Dialogos;
 class GradeEntrada;
 class ListaConstatacoes;
+class PaginaDiagramas;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -67,11 +68,16 @@ public:
     // command line, the menu "Recentes"): caption, tables, drawing, report
     // and messages as if the file had been chosen in the dialog.
     void AbreArquivo(const QString& nome);
+    // The tab "Diagramas" back to its hint: called wherever the results
+    // stop being those of the structure shown (a new file opened or read
+    // again, Novo, a stopped read, a calculation that failed).
+    void LimpaDiagramas();
     void setVisible(bool visivel) override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
+
 
 private:
     void FormCreate();
@@ -86,6 +92,7 @@ private:
     void CriaSeletorDeCasos(QWidget* pagina);
     void CriaPaginaDesenho(QWidget* pagina);
     void CriaPaginaResultados(QWidget* pagina);
+    void CriaPaginaDiagramas(QWidget* pagina);
     GradeEntrada* CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar);
     void CriaContagem(QWidget* pagina, Tabela t, int x, int y, int larguraSpinner = 16);
     void LigaEstado();
@@ -144,7 +151,7 @@ private:
     QMenu* Recentes1 = nullptr;
     std::array<QToolButton*, 6> SpeedButtons_{};
     QTabWidget* PageControl1 = nullptr;
-    std::array<QWidget*, 6> TabSheets_{};
+    std::array<QWidget*, 7> TabSheets_{};  // TabSheet7: "Diagramas"
     std::array<GradeEntrada*, 6> StringGrids_{};
     std::array<QLineEdit*, 6> CaixasContagem_{};  // Edit2 .. Edit7
     std::array<UpDown*, 6> UpDowns_{};            // UpDown1 .. UpDown6
@@ -155,6 +162,7 @@ private:
     AreaDesenho* Image1 = nullptr;
     UpDown* UpDown9 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
+    PaginaDiagramas* Diagramas_ = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
     // The check of the structure (GeraEntradaVerificacao.cpp).

@@ -11,9 +11,11 @@
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "desenho/EstruturaAnalisada.h"
 #include "interface/AreaDesenho.h"
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
+#include "interface/PaginaDiagramas.h"
 #include "interface/PintaDesenho.h"
 
 namespace {
@@ -86,6 +88,7 @@ void TDadosEstruturaGeral::Abrir2Click()
 void TDadosEstruturaGeral::AbreArquivo(const QString& nome)
 {
     DefineNomeArquivoAtual(nome);
+    LimpaDiagramas();
     ResultadoComando desenho;
     const ResultadoComando resultado =
         ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(), [this, &desenho] { desenho = DesenhaNaAba(); });
@@ -122,6 +125,7 @@ void TDadosEstruturaGeral::analisadados1Click()
     }
     if (!PodeDescartarAlteracoes()) return;
     Equilibrio_.clear();
+    LimpaDiagramas();
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
     RegistraModelo(NomeArquivoAtual_, resultado);
     if (resultado.desfecho != Desfecho::NaoAbriu) GuardaRetrato();
@@ -163,11 +167,12 @@ ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 }
 
 // Calculate: the report is named after the current data file, written by
-// the analysis and shown in "Resultados", while the tab "Desenho" stays in
-// front. The analysis reads the model, which holds the data file as last
-// read: a model left mixed by a stopped read is refused, and tables changed
-// since are saved first if the user wants them in the analysis. A failure
-// tells what failed; the results view keeps its text.
+// the analysis and shown in "Resultados", its diagrams in "Diagramas", while
+// the tab "Desenho" stays in front. The analysis reads the model, which
+// holds the data file as last read: a model left mixed by a stopped read is
+// refused, and tables changed since are saved first if the user wants them
+// in the analysis. A failure tells what failed; the results view keeps its
+// text, the diagrams are cleared.
 void TDadosEstruturaGeral::Calcula1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
@@ -191,11 +196,17 @@ void TDadosEstruturaGeral::Calcula1Click()
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
     GuardaVerificacao(resultado);
     MostraResultado(resultado);
-    if (!resultado.Concluido()) return;
+    if (!resultado.Concluido()) {
+        LimpaDiagramas();
+        return;
+    }
     RichEdit1->setPlainText(Texto(resultado.Relatorio));
+    Diagramas_->Mostra(FotografaAnalise(configuracao_.Titulo), NomeArquivoAtual_);
     PageControl1->setCurrentWidget(TabSheets_[4]);
     MostraAvisos(resultado);
 }
+
+void TDadosEstruturaGeral::LimpaDiagramas() { Diagramas_->Limpa(); }
 
 void TDadosEstruturaGeral::Sobre1Click()
 {

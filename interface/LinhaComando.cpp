@@ -4,8 +4,11 @@
 
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
+#include "arquivos/Figura.h"
 #include "calculo/ConfereEstrutura.h"
+#include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "texto/Numeros.h"
 
 namespace {
 
@@ -21,6 +24,10 @@ const char* const Uso =
     "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
     "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
     "                                        desenho.wmf, na pasta atual\n"
+    "  quovara-calc --figura VISTA ARQUIVO.dat SAIDA.svg [--caso N]\n"
+    "                                        como ARQUIVO.dat, e depois grava em SAIDA.svg a figura da\n"
+    "                                        VISTA (estrutura, deformada, esforcos ou cargas) do caso de\n"
+    "                                        carga N (1 se omitido)\n"
     "  quovara-calc --version                mostra a versão do programa\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
@@ -30,7 +37,7 @@ const char* const Uso =
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-    "  5  o desenho não pôde ser gravado\n"
+    "  5  não foi possível gravar o desenho ou a figura\n"
     "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
@@ -114,6 +121,34 @@ int LeEAnalisa(EstadoEntrada& estado, const std::string& nome, bool desenha, std
     return status == Concluido ? Analisa(nome, saida, erros) : status;
 }
 
+// --figura VISTA ARQUIVO.dat SAIDA.svg [--caso N]: reads and analyses as
+// ARQUIVO.dat does, then writes the figure. The view and the case are
+// checked before anything is written: the case against the file's load
+// cases once it is read.
+int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream& saida, std::ostream& erros)
+{
+    const bool comCaso = a.size() == 6 && a[4] == "--caso";
+    if ((a.size() != 4 && !comCaso) || a[3].empty())
+        return ArgumentosErrados(erros, "--figura pede VISTA, ARQUIVO.dat e SAIDA.svg, e talvez --caso N.");
+    const auto vista = VistaFiguraDoNome(a[1]);
+    if (!vista)
+        return ArgumentosErrados(erros, "vista desconhecida: " + a[1] + " (use estrutura, deformada, esforcos ou cargas).");
+    std::int32_t caso = 1;
+    if (comCaso && (!TextoEhInteiro(a[5], caso) || caso < 1))
+        return ArgumentosErrados(erros, "caso de carga inválido: " + a[5] + ".");
+    const int lido = Relata(ExecutaAbrir(estado, a[2], AvisoEm(erros)), erros);
+    if (lido != Concluido) return lido;
+    if ((comCaso || *vista != VistaFigura::Estrutura) && caso > RotinasCalculo::NumCasosCarga)
+        return ArgumentosErrados(erros, "o arquivo não tem o caso de carga " + std::to_string(caso) + ": tem " +
+                                            std::to_string(RotinasCalculo::NumCasosCarga) + ".");
+    // A structure analysed with warnings still gets its figure, and keeps
+    // its status.
+    const int analisado = Analisa(a[2], saida, erros);
+    if (analisado != Concluido && analisado != AnalisadoComAvisos) return analisado;
+    const int figura = Relata(ExecutaFigura(estado, *vista, caso, a[3]), erros);
+    return figura == Concluido ? analisado : figura;
+}
+
 } // namespace
 
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
@@ -149,5 +184,6 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--desenho pede um arquivo de dados.");
         return LeEAnalisa(estado, argumentos[1], true, saida, erros);
     }
+    if (argumentos[0] == "--figura") return Figura(estado, argumentos, saida, erros);
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

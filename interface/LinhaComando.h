@@ -11,7 +11,7 @@ enum SaidaQuovaraCalc : int {
     LeituraInterrompida = 2,   // the reader stopped: "Leitura interrompida na etapa N (NOME)"
     AnaliseFalhou = 3,         // the analysis was refused or failed
     SalvamentoFalhou = 4,      // a save failed or its read-back stopped: "Não foi possível salvar" and why
-    FalhaNoDesenho = 5,        // "desenho.wmf" could not be written: the file and the reason
+    FalhaNoDesenho = 5,        // "desenho.wmf" or the figure could not be written: the file and the reason
     AnalisadoComAvisos = 6,    // analysed, the report written, but the structure has a mechanism
 };
 

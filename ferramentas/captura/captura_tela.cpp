@@ -5,11 +5,13 @@
 //
 //   captura_tela ARQUIVO.dat TAB:SAIDA.png [TAB:SAIDA.png ...]
 //
-// TAB is the tab's number, 1 "Materiais e seções" to 6 "Resultados", or
-// "sobre" or "config" for the About box and the settings dialog.
+// TAB is the tab's number, 1 "Materiais e seções" to 7 "Diagramas", or
+// "sobre" or "config" for the About box and the settings dialog, or
+// "deformada", "esforcos" or "cargas" for the tab "Diagramas" in that view.
 #include <cstdio>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QScreen>
 #include <QTabWidget>
@@ -18,6 +20,9 @@
 #include "interface/Programa.h"
 
 namespace {
+
+// The views of the tab "Diagramas", in the order of its list.
+const QStringList VistasDosDiagramas = {"deformada", "esforcos", "cargas"};
 
 // The real dialogs, but the open dialog answers with the given file.
 class DialogosRoteirizados : public DialogosQt {
@@ -60,7 +65,10 @@ int main(int argc, char** argv)
             QWidget* alvo = &janela;
             if (partes[0] == "sobre") alvo = &about;
             else if (partes[0] == "config") alvo = &config;
-            else paginas->setCurrentIndex(partes[0].toInt() - 1);
+            else if (VistasDosDiagramas.contains(partes[0])) {
+                paginas->setCurrentIndex(6);
+                janela.findChild<QComboBox*>("DiagramaVista")->setCurrentIndex(VistasDosDiagramas.indexOf(partes[0]));
+            } else paginas->setCurrentIndex(partes[0].toInt() - 1);
             alvo->show();
             QApplication::processEvents();
             const QPixmap figura = alvo->screen()->grabWindow(alvo->winId());

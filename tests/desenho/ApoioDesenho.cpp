@@ -51,7 +51,18 @@ void PrintTo(const PreencheRetangulo& r, std::ostream* os)
 }
 void PrintTo(const DefineCaneta& r, std::ostream* os)
 {
-    *os << "DefineCaneta{" << TextoCor(r.Traco) << "," << r.Largura << "}";
+    *os << "DefineCaneta{" << TextoCor(r.Traco) << "," << r.Largura << (r.Tracejada ? ",tracejada" : "") << "}";
+}
+void PrintTo(const PreenchePoligono& r, std::ostream* os)
+{
+    *os << "PreenchePoligono{";
+    for (const Ponto& v : r.Vertices) *os << "(" << v.X << "," << v.Y << ")";
+    *os << "," << TextoCor(r.Preenchimento) << "}";
+}
+void PrintTo(const EscreveRotulo& r, std::ostream* os)
+{
+    *os << "EscreveRotulo{" << r.X << "," << r.Y << ",\"" << r.Texto << "\"," << r.Angulo << "°,"
+        << static_cast<int>(r.Horizontal) << static_cast<int>(r.Vertical) << (r.ComFundo ? ",fundo" : "") << "}";
 }
 void PrintTo(const MovePara& r, std::ostream* os) { *os << "MovePara{" << r.X << "," << r.Y << "}"; }
 void PrintTo(const LinhaAte& r, std::ostream* os) { *os << "LinhaAte{" << r.X << "," << r.Y << "}"; }

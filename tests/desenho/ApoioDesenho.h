@@ -36,6 +36,8 @@ void PrintTo(const MovePara& r, std::ostream* os);
 void PrintTo(const LinhaAte& r, std::ostream* os);
 void PrintTo(const DefineFonte& r, std::ostream* os);
 void PrintTo(const EscreveTexto& r, std::ostream* os);
+void PrintTo(const PreenchePoligono& r, std::ostream* os);
+void PrintTo(const EscreveRotulo& r, std::ostream* os);
 
 // The drawn lines, each from the current point, in the pen in force.
 struct Segmento {

@@ -267,4 +267,31 @@ TEST(MetafileWmf, CoordenadasAlemDe16BitsSaoCortadasNuncaDobradas)
     EXPECT_TRUE(img.Perto(700, 300, 3, EhMarinho));
 }
 
+// The diagrams' polygons and turned labels have no place in the metafile;
+// a dashed pen is created with the dashed style (1), the rest unchanged.
+TEST(MetafileWmf, PoligonosERotulosDeixadosDeFora)
+{
+    ModeloExemplo();
+    const Desenho estrutura = DesenhaEstrutura(ConfiguracaoDesenho{}, W, H, 0);
+    Desenho comDiagramas = estrutura;
+    comDiagramas.insert(comDiagramas.begin() + 3, PreenchePoligono{{{1, 1}, {50, 1}, {1, 50}}, Vermelho});
+    comDiagramas.push_back(EscreveRotulo{100, 100, "-27.50000", 30, AlinhamentoH::Centro, AlinhamentoV::Base, true});
+    EXPECT_EQ(MetafileWmf(comDiagramas, W, H), MetafileWmf(estrutura, W, H));
+
+    const Desenho solida = {DefineCaneta{Marinho, 1}, MovePara{1, 1}, LinhaAte{9, 9}};
+    Desenho tracejada = solida;
+    std::get<DefineCaneta>(tracejada[0]).Tracejada = true;
+    const WmfLido a = LeWmf(MetafileWmf(solida, W, H)), b = LeWmf(MetafileWmf(tracejada, W, H));
+    ASSERT_EQ(a.registros.size(), b.registros.size());
+    for (std::size_t i = 0; i < a.registros.size(); ++i) {
+        if (a.registros[i].funcao != 0x02FA) {
+            EXPECT_EQ(a.registros[i].p, b.registros[i].p);
+            continue;
+        }
+        EXPECT_EQ(a.registros[i].p[0], 0);
+        EXPECT_EQ(b.registros[i].p[0], 1);
+        EXPECT_TRUE(std::equal(a.registros[i].p.begin() + 1, a.registros[i].p.end(), b.registros[i].p.begin() + 1));
+    }
+}
+
 } // namespace

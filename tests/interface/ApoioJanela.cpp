@@ -45,6 +45,15 @@ Resposta DialogosDeTeste::Pergunta(QWidget*, const QString& texto)
     return r;
 }
 
+std::optional<QString> DialogosDeTeste::EscolheArquivoParaExportar(QWidget*, const QString& nomeProposto)
+{
+    nomesPropostosExportar << nomeProposto;
+    if (aExportar.empty()) return std::nullopt;
+    auto r = aExportar.front();
+    aExportar.pop_front();
+    return r;
+}
+
 std::optional<QColor> DialogosDeTeste::EscolheCor(QWidget*, const QColor& inicial)
 {
     coresIniciais << inicial;

@@ -22,12 +22,12 @@ inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' <
 
 class DialogosDeTeste : public Dialogos {
 public:
-    std::deque<std::optional<QString>> aAbrir, aSalvar;
+    std::deque<std::optional<QString>> aAbrir, aSalvar, aExportar;
     std::deque<std::optional<QColor>> cores;
     // The answers to the questions, in order; a question with none left is
     // answered Cancelar, which drops nothing.
     std::deque<Resposta> respostas;
-    QStringList mensagens, erros, nomesPropostos, perguntas;
+    QStringList mensagens, erros, nomesPropostos, perguntas, nomesPropostosExportar;
     QStringList pastasIniciais;  // where each file dialog started
     QList<QColor> coresIniciais;
     std::function<void(QDialog&)> aoMostrar;  // what the "person" does in a modal dialog
@@ -35,6 +35,7 @@ public:
     std::optional<QString> EscolheArquivoParaAbrir(QWidget*, const QString& pasta) override;
     std::optional<QString> EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto,
                                                     const QString& pasta) override;
+    std::optional<QString> EscolheArquivoParaExportar(QWidget*, const QString& nomeProposto) override;
     void Mensagem(QWidget*, const QString& texto) override { mensagens << texto; }
     void Erro(QWidget*, const QString& texto) override { erros << texto; }
     Resposta Pergunta(QWidget*, const QString& texto) override;

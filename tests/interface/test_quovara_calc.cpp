@@ -90,6 +90,10 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
         "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
         "                                        desenho.wmf, na pasta atual\n"
+        "  quovara-calc --figura VISTA ARQUIVO.dat SAIDA.svg [--caso N]\n"
+        "                                        como ARQUIVO.dat, e depois grava em SAIDA.svg a figura da\n"
+        "                                        VISTA (estrutura, deformada, esforcos ou cargas) do caso de\n"
+        "                                        carga N (1 se omitido)\n"
         "  quovara-calc --version                mostra a versão do programa\n"
         "  quovara-calc --help                   mostra esta ajuda\n"
         "\n"
@@ -99,7 +103,7 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
         "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
         "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-        "  5  o desenho não pôde ser gravado\n"
+        "  5  não foi possível gravar o desenho ou a figura\n"
         "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n";
     for (const char* opcao : {"--help", "-h"}) {
         const auto r = Roda(opcao);

@@ -1,0 +1,83 @@
+// The pieces that every diagram draws: bars, supports, legends, numbers.
+#include <string>
+
+#include "desenho/CenaDiagrama.h"
+#include "texto/Numeros.h"
+
+std::string TextoDoRelatorio(Real valor, int largura, int decimais)
+{
+    std::string texto = RealEm(valor, largura, decimais);
+    texto.erase(0, texto.find_first_not_of(' '));
+    return texto;
+}
+
+void DesenhaBarras(CenaDiagrama& c, bool desenhadas)
+{
+    for (int b = 1; b <= c.e.NumBarras(); ++b) {
+        if (!c.BarraValida(b)) continue;
+        const int ni = c.e.Incidencias[b][1], nf = c.e.Incidencias[b][2];
+        if (desenhadas) {
+            c.tracador.Linha(c.NoDesenhado(ni), c.NoDesenhado(nf));
+        } else {
+            c.tracador.Linha(c.No(ni), c.No(nf));
+        }
+    }
+}
+
+namespace {
+
+// A triangle with its apex on the node, pointing along (ux, uy) towards it
+// (its base 12 pixels back), and the line it stands on: right under the
+// base when the support is fixed, 3 pixels further on rollers.
+void Apoio(TracadorDiagrama& tr, PontoPlano no, double ux, double uy, bool rolos, const Cor& cor)
+{
+    const double k = tr.Ampliacao(), altura = 12 * k, meia = 7 * k;
+    const PontoPlano base{no.X - ux * altura, no.Y - uy * altura};
+    tr.Poligono({no, {base.X - uy * meia, base.Y + ux * meia}, {base.X + uy * meia, base.Y - ux * meia}}, cor);
+    const double afastamento = altura + (rolos ? 4 * k : 1 * k), largo = 11 * k;
+    const PontoPlano chao{no.X - ux * afastamento, no.Y - uy * afastamento};
+    tr.Linha({chao.X - uy * largo, chao.Y + ux * largo}, {chao.X + uy * largo, chao.Y - ux * largo});
+}
+
+} // namespace
+
+void DesenhaApoios(CenaDiagrama& c, const Cor& cor)
+{
+    c.tracador.Caneta(cor, 1.5);
+    for (int s = 1; s <= c.e.NumApoios(); ++s) {
+        const int n = c.e.NoApoio[s];
+        if (!c.e.NoValido(n)) continue;
+        const bool x = c.e.Restringido(s, 1), y = c.e.Restringido(s, 2);
+        if (y) {
+            Apoio(c.tracador, c.No(n), 0, -1, !x, cor);  // under the node, pointing up at it
+        } else if (x) {
+            Apoio(c.tracador, c.No(n), 1, 0, true, cor);  // at its left, pointing right at it
+        }
+    }
+}
+
+// On a white band, so that it stays readable over a zoomed structure.
+void DesenhaLegenda(CenaDiagrama& c, const std::vector<EntradaLegenda>& entradas)
+{
+    TracadorDiagrama& tr = c.tracador;
+    const double k = c.k();
+    const double y = tr.Altura() - 14 * k;
+    tr.Fonte(AlturaRotulo, CoresDiagrama::Preto);
+    double fim = 10 * k;
+    for (const EntradaLegenda& entrada : entradas) fim += 28 * k + tr.LarguraTexto(entrada.texto) + 16 * k;
+    tr.Poligono({{4 * k, y - 10 * k}, {fim - 10 * k, y - 10 * k}, {fim - 10 * k, y + 10 * k}, {4 * k, y + 10 * k}},
+                CoresDiagrama::Branco);
+    double x = 10 * k;
+    for (const EntradaLegenda& entrada : entradas) {
+        if (entrada.seta) {
+            tr.Caneta(entrada.cor, 2);
+            tr.Seta({x + 22 * k, y}, {1, 0}, 22, entrada.cor);
+        } else {
+            tr.Caneta(entrada.cor, 5, entrada.tracejada);
+            tr.Linha({x, y}, {x + 22 * k, y});
+        }
+        x += 28 * k;
+        tr.Rotulo({x, y}, entrada.texto, 0, AlinhamentoH::Esquerda, AlinhamentoV::Meio, false, false);
+        x += tr.LarguraTexto(entrada.texto) + 16 * k;
+    }
+}

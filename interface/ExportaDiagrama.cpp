@@ -1,0 +1,69 @@
+#include "interface/ExportaDiagrama.h"
+
+#include <stdexcept>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "desenho/FiguraComTitulo.h"
+#include "desenho/SvgDesenho.h"
+#include "interface/PintaDesenho.h"
+
+namespace {
+
+std::runtime_error Falha(const QString& nome, const QString& motivo)
+{
+    return std::runtime_error((nome + ": " + motivo).toStdString());
+}
+
+void GravaPng(const QString& nome, const FiguraDiagrama& f)
+{
+    QImageWriter escritor(nome, "png");
+    if (!escritor.write(PintaDiagrama(f.Registros, f.Largura, f.Altura))) throw Falha(nome, escritor.errorString());
+}
+
+// The picture fills the page within its margins, its aspect kept, centred.
+void GravaPdf(const QString& nome, const FiguraDiagrama& f)
+{
+    QPdfWriter pdf(nome);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    pdf.setTitle(QString::fromStdString(f.Titulo));
+    pdf.setCreator(QStringLiteral("Quovara"));
+    QPainter pintor;
+    if (!pintor.begin(&pdf)) throw Falha(nome, QStringLiteral("o arquivo não pôde ser criado"));
+    const double escala = std::min(pdf.width() / static_cast<double>(f.Largura), pdf.height() / static_cast<double>(f.Altura));
+    pintor.translate((pdf.width() - escala * f.Largura) / 2, (pdf.height() - escala * f.Altura) / 2);
+    pintor.scale(escala, escala);
+    // What the records hold beyond the picture's edges stays off the page.
+    pintor.setClipRect(QRect(0, 0, f.Largura, f.Altura));
+    pintor.setRenderHint(QPainter::Antialiasing);
+    PintaRegistros(pintor, f.Registros, PontasDasLinhas::Quadradas);
+    if (!pintor.end()) throw Falha(nome, QStringLiteral("o arquivo não pôde ser gravado"));
+}
+
+} // namespace
+
+void ExportaDiagrama(const QString& nome, const EstruturaAnalisada& estrutura, const OpcoesDiagrama& opcoes,
+                     int largura, int altura, const Enquadramento& enquadramento)
+{
+    const QString extensao = QFileInfo(nome).suffix().toLower();
+    // The PDF's records at four pixels per screen pixel: finer placing once
+    // the page enlarges them.
+    const double ampliacao = extensao == "png" ? 2 : extensao == "pdf" ? 4 : 1;
+    if (extensao != "svg" && extensao != "png" && extensao != "pdf")
+        throw Falha(nome, QStringLiteral("use a extensão .svg, .png ou .pdf"));
+    const FiguraDiagrama f = FiguraDoDiagrama(estrutura, opcoes, Quadro{largura, altura, ampliacao}, enquadramento);
+    if (extensao == "svg") {
+        GravaSvg(f.Registros, f.Largura, f.Altura, f.Titulo, QFile::encodeName(nome).toStdString());
+    } else if (extensao == "png") {
+        GravaPng(nome, f);
+    } else {
+        GravaPdf(nome, f);
+    }
+}

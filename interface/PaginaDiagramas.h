@@ -1,0 +1,45 @@
+#pragma once
+// The tab "Diagramas": a row of controls (the view, the load case, the
+// deformation factor, "Mostrar valores", "Exportar…") over the view of the
+// diagrams, which fills the rest of the tab.
+#include <memory>
+
+#include <QWidget>
+
+#include "desenho/EstruturaAnalisada.h"
+
+class Dialogos;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class VistaDiagramas;
+
+class PaginaDiagramas : public QWidget {
+    Q_OBJECT
+public:
+    PaginaDiagramas(Dialogos& dialogos, QWidget* pai = nullptr);
+
+    // The diagrams of an analysis of the data file `nomeArquivo` (which
+    // names the proposed picture files); the case list follows its cases.
+    void Mostra(const EstruturaAnalisada& estrutura, const QString& nomeArquivo);
+    // Back to the hint, the controls disabled.
+    void Limpa();
+
+    VistaDiagramas* Area() const { return vista_; }
+
+private:
+    void CriaControles();
+    void OpcoesMudaram();
+    void Exporta();
+    QString NomeProposto() const;
+
+    Dialogos& dialogos_;
+    QString nomeArquivo_;
+    QComboBox* escolhaVista_ = nullptr;
+    QComboBox* escolhaCaso_ = nullptr;
+    QLineEdit* fator_ = nullptr;
+    QCheckBox* valores_ = nullptr;
+    QPushButton* exportar_ = nullptr;
+    VistaDiagramas* vista_ = nullptr;
+};

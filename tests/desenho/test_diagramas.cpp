@@ -1,0 +1,339 @@
+// The diagrams of the results as records: where the deformed nodes go, the
+// colours and labels of the axial forces, the arrows of loads and
+// reactions, checked against the report the same analysis wrote.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "TrelicaLimite.h"
+#include "TrelicaTeste.h"
+#include "desenho/ApoioDiagramas.h"
+
+namespace {
+
+const Cor Tracao{0, 70, 210}, Compressao{210, 30, 30}, Nula{150, 150, 150}, CorDeformada{0, 90, 200};
+const Cor CorCargas{205, 100, 0}, CorReacoes{0, 140, 60};
+const Quadro Tela{LarguraVista, AlturaVista};
+
+OpcoesDiagrama Opcoes(Vista vista, int caso = 1, Real fator = 0)
+{
+    OpcoesDiagrama o;
+    o.vista = vista;
+    o.Caso = caso;
+    o.Fator = fator;
+    return o;
+}
+
+Real Numero(const std::string& texto) { return std::stold(texto); }
+
+struct Trelicas {
+    const char* nome;
+    void (*monta)();
+};
+const Trelicas ExemplosAnalisados[] = {{"TresBarras", TresBarras}, {"TrianguloSimetrico", TrianguloSimetrico}};
+
+std::vector<Segmento> SegmentosNaCor(const Desenho& d, const Cor& cor)
+{
+    std::vector<Segmento> r;
+    for (const Segmento& s : Segmentos(d))
+        if (s.Caneta.Traco == cor) r.push_back(s);
+    return r;
+}
+
+// Every deformed node at its coordinates plus the factor times the
+// displacement that the report prints, whatever the factor.
+TEST(Deformada, NosNasCoordenadasMaisFatorVezesDeslocamentoDoRelatorio)
+{
+    for (const auto& exemplo : ExemplosAnalisados) {
+        Analise a(exemplo.monta);
+        for (const Real fatorDoUsuario : {0.0L, 100.0L}) {
+            const OpcoesDiagrama o = Opcoes(Vista::Deformada, 1, fatorDoUsuario);
+            const Real f = FatorEmUso(a.e(), o);
+            if (fatorDoUsuario > 0) {
+                EXPECT_EQ(f, fatorDoUsuario);
+            }
+            const Transformacao2D t = TransformacaoDoDiagrama(a.e(), o, Tela);
+            const auto onde = [&](int n) {
+                const auto& [dx, dy] = a.relatorio.Deslocamentos.at(1).at(n);
+                return std::pair{t.X(a.e().Coordenadas[n][1] + f * Numero(dx)), t.Y(a.e().Coordenadas[n][2] + f * Numero(dy))};
+            };
+            const auto deformada = SegmentosNaCor(DesenhaDiagrama(a.e(), o, Tela), CorDeformada);
+            ASSERT_EQ(deformada.size(), static_cast<std::size_t>(a.e().NumBarras())) << exemplo.nome;
+            for (int b = 1; b <= a.e().NumBarras(); ++b) {
+                const Segmento& s = deformada[static_cast<std::size_t>(b - 1)];
+                const auto [x1, y1] = onde(a.e().Incidencias[b][1]);
+                const auto [x2, y2] = onde(a.e().Incidencias[b][2]);
+                EXPECT_NEAR(s.X1, x1, 1) << exemplo.nome << " barra " << b;
+                EXPECT_NEAR(s.Y1, y1, 1) << exemplo.nome << " barra " << b;
+                EXPECT_NEAR(s.X2, x2, 1) << exemplo.nome << " barra " << b;
+                EXPECT_NEAR(s.Y2, y2, 1) << exemplo.nome << " barra " << b;
+            }
+        }
+    }
+}
+
+// TresBarras: node 3 moves most, by (0.14, -0.0825), |d| = 0.1625; the
+// structure is 4 wide, so the factor is 0.4 / 0.1625.
+TEST(Deformada, FatorAutomaticoDesenhaOMaiorDeslocamentoComoUmDecimoDaEstrutura)
+{
+    Analise a(TresBarras);
+    EXPECT_NEAR(static_cast<double>(FatorAutomatico(a.e(), 1)), 0.4 / 0.1625, 1e-9);
+    const Desenho d = DesenhaDiagrama(a.e(), Opcoes(Vista::Deformada), Tela);
+    const auto rotulos = Rotulos(d);
+    ASSERT_EQ(rotulos.size(), 2u);
+    EXPECT_EQ(rotulos[0].Texto, "Deformada ×2.46");
+    EXPECT_EQ(rotulos[1].Texto, "nó 3: dx = " + a.relatorio.Deslocamentos[1][3].first +
+                                    ", dy = " + a.relatorio.Deslocamentos[1][3].second);
+    EXPECT_EQ(Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::Deformada, 1, 250), Tela))[0].Texto, "Deformada ×250");
+    // The structure as it stands, dashed in light grey, under the deformed one.
+    const auto original = SegmentosNaCor(d, Cor{175, 175, 175});
+    ASSERT_EQ(original.size(), 3u);
+    EXPECT_TRUE(original[0].Caneta.Tracejada);
+}
+
+TEST(Deformada, TextoDoFatorComTresAlgarismos)
+{
+    const struct {
+        Real fator;
+        const char* texto;
+    } casos[] = {{243.78L, "244"}, {2.4615L, "2.46"}, {0.0125L, "0.0125"}, {12345.6L, "12346"}, {1.234e7L, "1.23e+07"}, {1, "1.00"}};
+    for (const auto& c : casos) EXPECT_EQ(TextoDoFator(c.fator), c.texto) << c.texto;
+}
+
+// The fit keeps the model's proportions and centres the structure in the
+// view: TresBarras' bars 1 (4 long, level) and 2 (3 long, upright).
+TEST(Enquadramento, AjusteMantemAProporcaoEAmpliacaoMantemOPontoSobOPonteiro)
+{
+    Analise a(TresBarras);
+    const OpcoesDiagrama o = Opcoes(Vista::EsforcosNormais);
+    const auto barras = Segmentos(DesenhaDiagrama(a.e(), o, Tela));
+    ASSERT_GE(barras.size(), 3u);
+    const double horizontal = std::abs(barras[0].X2 - barras[0].X1), vertical = std::abs(barras[1].Y2 - barras[1].Y1);
+    EXPECT_NEAR(horizontal / vertical, 4.0 / 3.0, 0.02);
+    EXPECT_NEAR((barras[0].X1 + barras[0].X2) / 2.0, LarguraVista / 2.0, 2);
+    EXPECT_GT(vertical, AlturaVista * 0.6);  // the height decides: the structure fills it
+
+    // Zooming about a point leaves that point where it was.
+    Enquadramento e;
+    e.Desloca(30, -12);
+    const Transformacao2D antes = TransformacaoDoDiagrama(a.e(), o, Tela, e);
+    e.Amplia(3, 200, 150);
+    const Transformacao2D depois = TransformacaoDoDiagrama(a.e(), o, Tela, e);
+    const Real X = (200 - antes.OrigemX) / antes.Escala, Y = (antes.OrigemY - 150) / antes.Escala;
+    EXPECT_NEAR(depois.X(X), 200, 1e-9);
+    EXPECT_NEAR(depois.Y(Y), 150, 1e-9);
+    EXPECT_NEAR(depois.Escala, 3 * antes.Escala, 1e-9);
+    // The picture's pixels scale everything: twice as many, twice as far.
+    const Transformacao2D dobro = TransformacaoDoDiagrama(a.e(), o, Quadro{LarguraVista, AlturaVista, 2}, e);
+    EXPECT_NEAR(dobro.X(X), 400, 1e-9);
+}
+
+// Each bar's colour follows the sign of the force in the report, its label
+// is the report's text, its width grows with |N|.
+TEST(Esforcos, CorPeloSinalDoRelatorioERotuloComOTextoDoRelatorio)
+{
+    for (const auto& exemplo : ExemplosAnalisados) {
+        Analise a(exemplo.monta);
+        const Desenho d = DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais), Tela);
+        const auto segmentos = Segmentos(d);
+        std::vector<std::string> textos, legenda;  // the bars' values stand centred on their middles
+        for (const auto& r : Rotulos(d)) (r.Horizontal == AlinhamentoH::Centro ? textos : legenda).push_back(r.Texto);
+        Real maior = 0;
+        for (const auto& [b, N] : a.relatorio.Esforcos[1]) maior = std::max(maior, std::fabs(Numero(N)));
+        for (const auto& [b, N] : a.relatorio.Esforcos[1]) {
+            const Segmento& s = segmentos.at(static_cast<std::size_t>(b - 1));
+            const Real valor = Numero(N);
+            const Cor esperada = std::fabs(valor) < 1e-9L * maior ? Nula : N[0] == '-' ? Compressao : Tracao;
+            EXPECT_EQ(s.Caneta.Traco, esperada) << exemplo.nome << " barra " << b << " " << N;
+            EXPECT_EQ(textos.at(static_cast<std::size_t>(b - 1)), N) << exemplo.nome << " barra " << b;
+            if (std::fabs(valor) == maior) {
+                EXPECT_EQ(s.Caneta.Largura, 9) << exemplo.nome;
+            }
+            EXPECT_GE(s.Caneta.Largura, 2);
+        }
+        EXPECT_EQ(legenda, (std::vector<std::string>{"tração", "compressão"}));
+        const auto sem = Opcoes(Vista::EsforcosNormais);
+        OpcoesDiagrama semValores = sem;
+        semValores.MostrarValores = false;
+        EXPECT_EQ(Rotulos(DesenhaDiagrama(a.e(), semValores, Tela)).size(), 2u) << "só a legenda";
+    }
+}
+
+// Two cases: the second case's forces are the report's second block.
+TEST(Esforcos, CasoEscolhidoMostraOSeuBloco)
+{
+    Analise a([] {
+        TresBarras();
+        Trelica(Trelica::Continua).Carga(2, 3, -10, 20);
+    });
+    const auto rotulos = Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais, 2), Tela));
+    ASSERT_EQ(rotulos.size(), 5u);  // the legend's two, then the bars'
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(rotulos[static_cast<std::size_t>(b + 1)].Texto, a.relatorio.Esforcos[2][b]);
+    EXPECT_NE(a.relatorio.Esforcos[2][3], a.relatorio.Esforcos[1][3]);
+    // A case the structure does not have draws the structure alone.
+    EXPECT_TRUE(Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais, 3), Tela)).empty());
+}
+
+// Labels keep their size at any zoom; a bar too short to carry its value
+// at the fitted zoom gets it once zoomed in about it.
+TEST(Esforcos, RotulosLegiveisEmQualquerZoom)
+{
+    Analise a(TrelicaNoLimite);
+    const OpcoesDiagrama o = Opcoes(Vista::EsforcosNormais, 3);
+    const Desenho ajustado = DesenhaDiagrama(a.e(), o, Tela);
+    const auto rotulos = Rotulos(ajustado);
+    ASSERT_LT(rotulos.size(), 500u);
+    // The first bar whose value is missing: zoom ten times about its middle.
+    const Transformacao2D t = TransformacaoDoDiagrama(a.e(), o, Tela);
+    int b = 1;
+    const auto meio = [&](int barra) {
+        const int ni = a.e().Incidencias[barra][1], nf = a.e().Incidencias[barra][2];
+        return std::pair{(t.X(a.e().Coordenadas[ni][1]) + t.X(a.e().Coordenadas[nf][1])) / 2,
+                         (t.Y(a.e().Coordenadas[ni][2]) + t.Y(a.e().Coordenadas[nf][2])) / 2};
+    };
+    const auto temRotuloPerto = [&](const std::vector<EscreveRotulo>& r, double x, double y, const std::string& texto) {
+        return std::any_of(r.begin(), r.end(), [&](const EscreveRotulo& l) {
+            return l.Texto == texto && std::hypot(l.X - x, l.Y - y) < 15;
+        });
+    };
+    for (; b <= 500; ++b) {
+        const auto [x, y] = meio(b);
+        if (!temRotuloPerto(rotulos, x, y, a.relatorio.Esforcos[3][b])) break;
+    }
+    ASSERT_LE(b, 500);
+    const auto [x, y] = meio(b);
+    Enquadramento e;
+    e.Amplia(10, x, y);
+    const Desenho ampliado = DesenhaDiagrama(a.e(), o, Tela, e);
+    EXPECT_TRUE(temRotuloPerto(Rotulos(ampliado), x, y, a.relatorio.Esforcos[3][b])) << "barra " << b;
+    std::set<int> alturas;
+    for (const Desenho* d : {&ajustado, &ampliado})
+        for (const auto& f : Fontes(*d)) alturas.insert(f.AlturaCelula);
+    EXPECT_EQ(alturas, std::set<int>{14});
+    // Nothing recorded lies far outside the picture, however far the zoom.
+    for (const auto& s : Segmentos(ampliado)) {
+        EXPECT_GE(std::min({s.X1, s.X2, s.Y1, s.Y2}), -64);
+        EXPECT_LE(std::max({s.X1, s.X2}), LarguraVista + 64);
+    }
+}
+
+struct Seta {
+    Cor cor;
+    double x, y, dx, dy;  // the point, and the direction it points in
+};
+// The arrows' heads: the first vertex is the point, the other two the base.
+std::vector<Seta> Setas(const Desenho& d)
+{
+    std::vector<Seta> setas;
+    for (const auto& p : Poligonos(d)) {
+        if (p.Vertices.size() != 3 || p.Vertices[0].Y > AlturaVista - 30) continue;  // the legend's
+        if (p.Preenchimento != CorCargas && p.Preenchimento != CorReacoes) continue;
+        const double bx = (p.Vertices[1].X + p.Vertices[2].X) / 2.0, by = (p.Vertices[1].Y + p.Vertices[2].Y) / 2.0;
+        setas.push_back({p.Preenchimento, double(p.Vertices[0].X), double(p.Vertices[0].Y), p.Vertices[0].X - bx,
+                         p.Vertices[0].Y - by});
+    }
+    return setas;
+}
+
+// TresBarras: loads (5, 0) at node 2 and (10, -20) at node 3; the report's
+// reactions (-15, -7.5) at node 1 and (0, 27.5) at node 2.
+TEST(CargasEReacoes, SetasApontamComoOsSinaisDizemComOsValores)
+{
+    Analise a(TresBarras);
+    const OpcoesDiagrama o = Opcoes(Vista::CargasEReacoes);
+    const Desenho d = DesenhaDiagrama(a.e(), o, Tela);
+    const Transformacao2D t = TransformacaoDoDiagrama(a.e(), o, Tela);
+    const struct {
+        Cor cor;
+        int no;
+        int sx, sy;  // the direction in the picture (y downwards)
+        double folga;
+    } esperadas[] = {
+        {CorCargas, 2, +1, 0, 3},  {CorCargas, 3, +1, 0, 3},  {CorCargas, 3, 0, +1, 3},
+        {CorReacoes, 1, -1, 0, 18}, {CorReacoes, 1, 0, +1, 18}, {CorReacoes, 2, 0, -1, 18},
+    };
+    const auto setas = Setas(d);
+    EXPECT_EQ(setas.size(), std::size(esperadas));
+    for (const auto& e : esperadas) {
+        const double nx = t.X(a.e().Coordenadas[e.no][1]), ny = t.Y(a.e().Coordenadas[e.no][2]);
+        const bool achada = std::any_of(setas.begin(), setas.end(), [&](const Seta& s) {
+            const bool sentido = (e.sx == 0 || s.dx * e.sx > 0) && (e.sy == 0 || s.dy * e.sy > 0) &&
+                                 (e.sx != 0 || std::abs(s.dx) < 1) && (e.sy != 0 || std::abs(s.dy) < 1);
+            return s.cor == e.cor && sentido && std::abs(std::hypot(s.x - nx, s.y - ny) - e.folga) <= 1.5;
+        });
+        EXPECT_TRUE(achada) << "nó " << e.no << " (" << e.sx << ", " << e.sy << ")";
+    }
+    std::set<std::string> textos;
+    for (const auto& r : Rotulos(d)) textos.insert(r.Texto);
+    for (const char* carga : {"5", "10", "-20"}) EXPECT_TRUE(textos.count(carga)) << carga;
+    for (const auto& r : a.relatorio.Reacoes[1])
+        for (const std::string& valor : {r.X, r.Y})
+            if (Numero(valor) != 0) {
+                EXPECT_TRUE(textos.count(valor)) << valor;
+            }
+    EXPECT_TRUE(textos.count("cargas") && textos.count("reações"));
+}
+
+TEST(CargasEReacoes, DeslocamentoPrescritoMarcadoComSeuValor)
+{
+    Analise a([] {
+        TresBarras();
+        RotinasCalculo::DeslocPrescritos[2][2] = -0.01L;
+    });
+    const Desenho d = DesenhaDiagrama(a.e(), Opcoes(Vista::CargasEReacoes), Tela);
+    std::set<std::string> textos;
+    for (const auto& r : Rotulos(d)) textos.insert(r.Texto);
+    EXPECT_TRUE(textos.count("dy = -0.0100000"));
+    EXPECT_TRUE(textos.count("deslocamento prescrito"));
+    const auto prescritas = SegmentosNaCor(d, Cor{170, 0, 170});
+    ASSERT_FALSE(prescritas.empty());
+    EXPECT_TRUE(prescritas[0].Caneta.Tracejada);
+    EXPECT_GT(prescritas[0].Y2, prescritas[0].Y1);  // downwards, as -0.01 along Y
+}
+
+// Resting on a bar's middle or on a node; the texts as the report writes.
+TEST(Dicas, BarraENoSobOPonteiro)
+{
+    Analise a(TresBarras);
+    const OpcoesDiagrama o = Opcoes(Vista::EsforcosNormais);
+    const Transformacao2D t = TransformacaoDoDiagrama(a.e(), o, Tela);
+    const double x2 = t.X(4), y2 = t.Y(0), y3 = t.Y(3);
+    const ItemDiagrama barra = ItemEm(a.e(), o, Tela, {}, x2 + 3, (y2 + y3) / 2);
+    EXPECT_EQ(barra, (ItemDiagrama{ItemDiagrama::Barra, 2}));
+    EXPECT_EQ(TextoDaDica(a.e(), 1, barra), "Barra 2: nós 2 e 3\nEsforço: " + a.relatorio.Esforcos[1][2] +
+                                                "\nComprimento: 3.00000\nÁrea: 1.0000000");
+    const ItemDiagrama no = ItemEm(a.e(), o, Tela, {}, x2 + 2, y3 - 2);
+    EXPECT_EQ(no, (ItemDiagrama{ItemDiagrama::No, 3}));
+    EXPECT_EQ(TextoDaDica(a.e(), 1, no), "Nó 3: X = 4, Y = 3\ndx = 0.1400000\ndy = -0.0825000");
+    EXPECT_EQ(ItemEm(a.e(), o, Tela, {}, 5, 5).Tipo, ItemDiagrama::Nenhum);
+    // In the deformed shape the node is where it is drawn.
+    const OpcoesDiagrama deformada = Opcoes(Vista::Deformada);
+    const Transformacao2D td = TransformacaoDoDiagrama(a.e(), deformada, Tela);
+    const Real f = FatorEmUso(a.e(), deformada);
+    EXPECT_EQ(ItemEm(a.e(), deformada, Tela, {}, td.X(4 + f * 0.14L), td.Y(3 - f * 0.0825L)),
+              (ItemDiagrama{ItemDiagrama::No, 3}));
+}
+
+// Structures with no extent along an axis, or none at all, still fit.
+TEST(Enquadramento, EstruturaSemAlturaOuSemNos)
+{
+    Analise a([] {
+        Trelica().No(1, 0, 0).No(2, 5, 0).Barra(1, 1, 2).Material(1, 100).Secao(1, 1).Apoio(1, 11).Apoio(2, 1)
+            .Carga(1, 2, 10, 0);
+    });
+    for (const Vista v : {Vista::Deformada, Vista::EsforcosNormais, Vista::CargasEReacoes}) {
+        const auto s = Segmentos(DesenhaDiagrama(a.e(), Opcoes(v), Tela));
+        ASSERT_FALSE(s.empty());
+        EXPECT_GT(s[0].X1, 0);
+        EXPECT_LT(s[0].X2, LarguraVista);
+    }
+    const EstruturaAnalisada vazia{};
+    for (const Vista v : {Vista::Deformada, Vista::EsforcosNormais, Vista::CargasEReacoes}) {
+        const Desenho d = DesenhaDiagrama(vazia, Opcoes(v), Tela);
+        EXPECT_TRUE(Segmentos(d).empty() && Rotulos(d).empty() && Poligonos(d).empty());
+    }
+}
+
+} // namespace
