@@ -14,7 +14,8 @@
 // below the picture, or beyond the 16-bit range, left out. Never fails.
 std::string MetafileWmf(const Desenho& desenho, int largura, int altura);
 
-// Writes that metafile to the file `nome`, replacing it. Throws
-// ErroEntradaSaida naming the file and the system's reason when it cannot
-// be created or written.
+// Writes that metafile to the file `nome`, replacing it: a new file takes
+// the name when complete, so a link of that name is replaced, never written
+// through, and a failure leaves the old file. Throws ErroEntradaSaida naming
+// the file and the system's reason when it cannot be created or written.
 void GravaMetafile(const Desenho& desenho, int largura, int altura, const std::string& nome);
