@@ -1,10 +1,17 @@
 #include "texto/Erros.h"
 
 #include <cstring>
+#include <new>
 
 #include "texto/Numeros.h"
 
 std::string MensagemErroSistema(const std::string& acao, const std::string& nome, int codigo)
 {
     return "Não foi possível " + acao + " \"" + nome + "\": " + strerror_l(codigo, LocaleC());
+}
+
+std::string TextoDaFalha(const std::exception& falha)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&falha)) return MensagemSemMemoria;
+    return falha.what();
 }
