@@ -52,13 +52,14 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
                               const std::function<void()>& desenha)
 {
     std::int32_t NumErro = 0;
+    std::string motivo;
     try {
-        Abrir(estado, NomeArquivo, NumErro, aviso);
+        Abrir(estado, NomeArquivo, NumErro, aviso, &motivo);
     } catch (const std::exception& e) {
-        return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, e.what());
+        return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
     }
     if (NumErro != 0) {
-        ResultadoComando r = Falha(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), "");
+        ResultadoComando r = Falha(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), motivo);
         r.NumErro = NumErro;
         return r;
     }
@@ -66,7 +67,7 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
         try {
             desenha();
         } catch (const std::exception& e) {
-            return Falha(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, e.what());
+            return Falha(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
         }
     }
     return {};
@@ -75,9 +76,9 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
 ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso)
 {
     try {
-        Salvar(estado, NomeArquivo, NomeArquivo, aviso);
+        Salvar(estado, NomeArquivo, aviso);
     } catch (const std::exception& e) {
-        return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, e.what());
+        return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
     }
     return {};
 }
@@ -91,7 +92,7 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     } catch (const RotinasCalculo::ErroAnalise& e) {
         return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, MotivoDaFalha(e));
     } catch (const std::exception& e) {
-        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, e.what());
+        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, TextoDaFalha(e));
     }
     return r;
 }
