@@ -25,7 +25,8 @@ const char* const Uso =
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-    "  5  o desenho não pôde ser gravado\n";
+    "  5  o desenho não pôde ser gravado\n"
+    "  7  o relatório foi escrito, mas o seu caminho não pôde ser escrito na saída padrão\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -73,12 +74,18 @@ int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string
 
 // Analyses the structure read as the Calcula command does and prints the
 // report's path; a fatal condition has already written its line(s) to
-// standard output.
+// standard output. A standard output that takes no more (closed, a full
+// device) is told on standard error, with the path it could not take.
 int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
     const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
-    if (resultado.Concluido()) saida << resultado.NomeRelatorio << "\n";
-    return Relata(resultado, erros);
+    if (!resultado.Concluido()) return Relata(resultado, erros);
+    if (!(saida << resultado.NomeRelatorio << "\n" << std::flush)) {
+        erros << "Não foi possível escrever na saída padrão o caminho do relatório \"" << resultado.NomeRelatorio
+              << "\"\n";
+        return SaidaPadraoFalhou;
+    }
+    return Concluido;
 }
 
 // Reads the data file, drawing it first into "desenho.wmf" when asked (as
@@ -98,8 +105,9 @@ int LeEAnalisa(EstadoEntrada& estado, const std::string& nome, bool desenha, std
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
 {
     if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
-        saida << Uso;
-        return Concluido;
+        if (saida << Uso << std::flush) return Concluido;
+        erros << "Não foi possível escrever a ajuda na saída padrão\n";
+        return SaidaPadraoFalhou;
     }
     if (argumentos.empty()) return ArgumentosErrados(erros, "falta o arquivo de dados.");
 
