@@ -73,8 +73,9 @@ private:
     void MostraResultado(const ResultadoComando& resultado);
     void DesenhaEstrutura();
     void DesenhaSeHouverArquivo();
-    // Runs a handler's work; a failure it does not catch goes to the
-    // general error box and the program goes on.
+    // Runs a handler's work; a failure it does not catch (an allocation
+    // that fails included) goes to the general error box and the program
+    // goes on. Every command of the menu and the tool bar runs under it.
     void Protegido(const std::function<void()>& trabalho);
     void MostraErroGeral(const std::exception& erro);
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -14,6 +14,7 @@
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
 #include "interface/PintaDesenho.h"
+#include "texto/Erros.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TDadosEstruturaGeral::Protegido(const std::function<void()>& trabalho)
 
 void TDadosEstruturaGeral::MostraErroGeral(const std::exception& erro)
 {
-    dialogos_.Erro(this, TextoErroGeral(Texto(erro.what())));
+    dialogos_.Erro(this, TextoErroGeral(Texto(TextoDaFalha(erro))));
 }
 
 void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
