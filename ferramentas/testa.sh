@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test of Quovara on Debian 12: installs what is missing, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs the whole suite
-# under CTest, the reader's fuzz run (about a minute) included.
+# under CTest, the two fuzz runs (the reader's and the whole road's, about a
+# minute each) included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ferramentas/pacotes.sh

@@ -26,7 +26,7 @@ const char* const Uso =
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
     "  5  o desenho não pôde ser gravado\n"
-    "  7  o relatório foi escrito, mas o seu caminho não pôde ser escrito na saída padrão\n";
+    "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {

@@ -12,7 +12,7 @@ enum SaidaQuovaraCalc : int {
     AnaliseFalhou = 3,         // the analysis was refused or failed
     SalvamentoFalhou = 4,      // a save failed or its read-back stopped: "Não foi possível salvar" and why
     FalhaNoDesenho = 5,        // "desenho.wmf" could not be written: the file and the reason
-    SaidaPadraoFalhou = 7,     // the report is written, but its path could not go to standard output
+    SaidaPadraoFalhou = 7,     // standard output could not be written (the report's path, the help)
 };
 
 // Runs quovara-calc with its arguments (without the program's name); writes

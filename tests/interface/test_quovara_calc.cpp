@@ -96,7 +96,7 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
         "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
         "  5  o desenho não pôde ser gravado\n"
-        "  7  o relatório foi escrito, mas o seu caminho não pôde ser escrito na saída padrão\n";
+        "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
     for (const char* opcao : {"--help", "-h"}) {
         const auto r = Roda(opcao);
         EXPECT_EQ(r.status, 0) << opcao;

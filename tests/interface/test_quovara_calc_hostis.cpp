@@ -111,6 +111,8 @@ std::vector<Caso> Casos()
          "Não foi possível escrever na saída padrão o caminho do relatório \"a.sai\"\n", {"a.dat"}, {"a.sai"}},
         {"saída padrão cheia", [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); }, "a.dat >/dev/full",
          7, "Não foi possível escrever na saída padrão o caminho do relatório \"a.sai\"\n", {"a.dat"}, {"a.sai"}},
+        {"ajuda com a saída padrão fechada", [](const PastaTemporaria&) {}, "--help >&-", 7,
+         "Não foi possível escrever a ajuda na saída padrão\n", {}, {}},
     };
 }
 
