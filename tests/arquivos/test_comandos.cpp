@@ -144,7 +144,7 @@ TEST_F(Comandos, LeituraParadaPorUmLimiteDizPorQue)
                             "A linha 2 passa de 65536 caracteres, o maior comprimento de linha aceito");
 }
 
-// The session ends while the save's read-back shows a message (the count
+// The user logs out while the save's read-back shows a message (the count
 // box says 2 above 3 nodes, so the third node line stands where the bars
 // header is due): the old file stays, and no new file is left beside it.
 TEST_F(Comandos, SinalDuranteOSalvamentoNaoDeixaArquivoProvisorio)
