@@ -83,13 +83,14 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
                               const std::function<void()>& desenha)
 {
     std::int32_t NumErro = 0;
+    std::string motivo;
     try {
-        Abrir(estado, NomeArquivo, NumErro, aviso);
+        Abrir(estado, NomeArquivo, NumErro, aviso, &motivo);
     } catch (const std::exception& e) {
-        return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, e.what());
+        return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
     }
     if (NumErro != 0) {
-        ResultadoComando r = Falha(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), "");
+        ResultadoComando r = Falha(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), motivo);
         r.NumErro = NumErro;
         return r;
     }
@@ -97,7 +98,7 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
         try {
             desenha();
         } catch (const std::exception& e) {
-            return Falha(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, e.what());
+            return Falha(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
         }
     }
     return {};
@@ -106,13 +107,13 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
 ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso)
 {
     try {
-        Salvar(estado, NomeArquivo, NomeArquivo, aviso);
+        Salvar(estado, NomeArquivo, aviso);
     } catch (const ErroReleitura& e) {
-        ResultadoComando r = Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, e.what());
+        ResultadoComando r = Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
         r.NumErro = e.NumErro;
         return r;
     } catch (const std::exception& e) {
-        return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, e.what());
+        return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
     }
     return {};
 }
@@ -156,7 +157,7 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     } catch (const ErroAnalise& e) {
         return falha(ComOMecanismo(MotivoDaFalha(e), e, constatacoes));
     } catch (const std::exception& e) {
-        return falha(e.what());
+        return falha(TextoDaFalha(e));
     }
     r.Constatacoes = std::move(constatacoes);
     r.Equilibrio = ConfereEquilibrio();

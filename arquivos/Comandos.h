@@ -54,18 +54,24 @@ inline constexpr const char* MensagemCalculoComAvisos = "Cálculo efetuado com a
 // Reads the data file into the model and the input state (the keyword
 // messages going to `aviso`), then, after a whole read, runs `desenha`
 // when given. A file that cannot be opened: NaoAbriu, "Não foi possível
-// abrir" and the system's reason; a read that stops: LeituraInterrompida,
-// "Leitura interrompida na etapa N (NOME)"; a failure of `desenha`:
+// abrir" and the system's reason (or "não é um arquivo comum"); a read
+// that stops: LeituraInterrompida, "Leitura interrompida na etapa N
+// (NOME)", with what stopped it as the detail when the reader tells (a
+// line or a file beyond its bounds, no memory); a failure of `desenha`:
 // DesenhoFalhou, "Não foi possível abrir" and the drawing's message.
+//
+// No command lets an exception out: an allocation that fails is one more
+// failure of the command, told as MensagemSemMemoria.
 ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso,
                               const std::function<void()>& desenha = {});
 
 // Saves the input state as the data file NomeArquivo (the new current data
-// file) and reads it back from there. A failure: NaoSalvou, "Não foi
-// possível salvar" and what failed — the system's reason naming the file,
-// the cell or box that Windows-1252 cannot hold, a cell that runs into the
-// value before it, or "Leitura interrompida na etapa N (NOME)", with NumErro
-// the step at which the read-back stopped.
+// file), reading the new file back before it takes the name (Salvar). A
+// failure: NaoSalvou, "Não foi possível salvar" and what failed — the
+// system's reason naming the file, the cell or box that Windows-1252
+// cannot hold, a cell that runs into the value before it, or "Leitura
+// interrompida na etapa N (NOME)" and, when the file was kept, a line
+// saying so; NumErro is the step at which the read-back stopped.
 ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso);
 
 // The drawing as the window makes it: records the structure held in the

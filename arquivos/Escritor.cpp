@@ -218,8 +218,20 @@ void Grava(Gravacao& g, const EstadoEntrada& estado)
 
 } // namespace
 
-ErroReleitura::ErroReleitura(std::int32_t numErro)
-    : std::runtime_error(MensagemLeituraInterrompida(numErro)), NumErro(numErro)
+namespace {
+
+std::string MensagemReleitura(std::int32_t numErro, const std::string& motivo, const std::string& mantido)
+{
+    std::string mensagem = MensagemLeituraInterrompida(numErro);
+    if (!motivo.empty()) mensagem += "\n" + motivo;
+    if (!mantido.empty()) mensagem += "\nO arquivo \"" + mantido + "\" ficou como estava.";
+    return mensagem;
+}
+
+} // namespace
+
+ErroReleitura::ErroReleitura(std::int32_t numErro, const std::string& motivo, const std::string& mantido)
+    : std::runtime_error(MensagemReleitura(numErro, motivo, mantido)), NumErro(numErro)
 {
 }
 
@@ -230,20 +242,27 @@ std::string TextoArquivoDados(const EstadoEntrada& estado)
     return g.Bytes();
 }
 
-void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const std::string& NomeArquivoAtual,
-            const FuncaoAviso& aviso)
+void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso)
 {
     if (NomeArquivo.empty()) return;
     Gravacao g(estado);
     Grava(g, estado);
     ArquivoTextoEscrita arquivo(NomeArquivo, ArquivoTextoEscrita::Modo::Substituicao);
     arquivo.Escreve(g.Bytes());
-    arquivo.Fecha();
+    arquivo.Conclui();
     // A file whose record lines join two values does not hold the tables:
     // reading it back would put other values, or shifted ones, into them.
-    if (!g.Juncao().empty()) throw ErroCamposJuntos(g.Juncao());
+    if (!g.Juncao().empty()) {
+        arquivo.PoeNoLugar();
+        throw ErroCamposJuntos(g.Juncao());
+    }
 
+    // Read back before it takes the name: a file that stops the reader
+    // never replaces one that could be read.
     std::int32_t n = 0;
-    Abrir(estado, NomeArquivoAtual, n, aviso);
-    if (n != 0) throw ErroReleitura(n);
+    std::string motivo;
+    Abrir(estado, arquivo.NomeDoNovo(), n, aviso, &motivo);
+    if (n != 0 && arquivo.SubstituiArquivo()) throw ErroReleitura(n, motivo, NomeArquivo);
+    arquivo.PoeNoLugar();
+    if (n != 0) throw ErroReleitura(n, motivo, "");
 }

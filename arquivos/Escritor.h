@@ -25,11 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file was saved, but reading it back stopped; the message is
-// "Leitura interrompida na etapa N (NOME)".
+// Reading the new file back stopped. The message is "Leitura interrompida
+// na etapa N (NOME)", then what stopped it when the reader tells, then,
+// when a file of that name was kept, "O arquivo \"NOME\" ficou como estava.".
 class ErroReleitura : public std::runtime_error {
 public:
-    explicit ErroReleitura(std::int32_t numErro);
+    ErroReleitura(std::int32_t numErro, const std::string& motivo, const std::string& mantido);
     std::int32_t NumErro;
 };
 
@@ -40,22 +41,24 @@ public:
 // in Windows-1252, every line ended with CR LF. Throws ErroCaractereCp1252.
 std::string TextoArquivoDados(const EstadoEntrada& estado);
 
-// Saves the input state as the data file NomeArquivo and reads back the
-// file NomeArquivoAtual (the current data file, which the save command sets
-// to NomeArquivo beforehand) with Abrir; the keyword messages of that read
-// go to `aviso`. An empty NomeArquivo writes and reads nothing.
+// Saves the input state as the data file NomeArquivo and reads the new file
+// back with Abrir before it takes that name; the keyword messages of that
+// read go to `aviso`. An empty NomeArquivo writes and reads nothing.
 //
-// The file is replaced only once completely written: until then a file of
-// that name stays as it was. Failures, each leaving the state untouched
-// except the last:
+// A file of that name stays as it was until the new one is completely
+// written and has been read back whole: only then is it replaced. A name
+// that is new is written even when the read-back stops. Failures, each
+// leaving the state untouched except the last two:
 // - ErroCaractereCp1252: a text the code page cannot hold; nothing written;
 // - ErroEntradaSaida: the file cannot be created or written (a missing
-//   folder, a folder of that name, a full disk), or the read-back cannot
-//   open it;
-// - ErroCamposJuntos: the file is written (each field unchanged) but a cell
-//   runs into the value before it; no read-back, the tables keep what was
-//   typed, so the cell can be mended and the save repeated;
-// - ErroReleitura: the file is written but its read-back stopped; the model
-//   holds what was read, the tables are as before.
-void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const std::string& NomeArquivoAtual,
-            const FuncaoAviso& aviso);
+//   folder, a folder of that name, a full disk), the new file cannot be
+//   opened for the read-back, or it cannot take the name (after a whole
+//   read-back: the model and the tables then hold the new file);
+// - ErroCamposJuntos: the file is written (each field unchanged, in place
+//   of any old one) but a cell runs into the value before it; no
+//   read-back, the tables keep what was typed, so the cell can be mended
+//   and the save repeated;
+// - ErroReleitura: the read-back stopped; the model holds what was read,
+//   the tables are as before, an old file of that name is kept and a new
+//   name is written.
+void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -241,10 +242,11 @@ void PreencheTabelas(EstadoEntrada& e, const std::vector<std::string>& titulos)
 } // namespace
 
 void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
-           const FuncaoAviso& aviso)
+           const FuncaoAviso& aviso, std::string* motivo)
 {
     ArquivoTextoLeitura arquivo(NomeArquivo);
     Leitura l{arquivo, estado, aviso, {}};
+    if (motivo) motivo->clear();
     try {
         NumErro = 1;
         LerCabecalho(l);
@@ -261,14 +263,20 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
         NumErro = 7;
         LerCarregamento(l);
         arquivo.Fecha();
+        PreencheTabelas(estado, l.titulosDosCasos);
     } catch (const ErroConversao&) {
         return;
     } catch (const ErroCapacidade&) {
         return;
     } catch (const ErroEntradaSaida&) {
         return;
+    } catch (const ErroLimite& e) {
+        if (motivo) *motivo = e.what();
+        return;
+    } catch (const std::bad_alloc& e) {
+        if (motivo) *motivo = TextoDaFalha(e);
+        return;
     }
-    PreencheTabelas(estado, l.titulosDosCasos);
     NumErro = 0;
 }
 

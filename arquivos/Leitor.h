@@ -19,10 +19,14 @@ using FuncaoAviso = std::function<void(const std::string& mensagem)>;
 // A value that cannot be read (not a number, a count out of the model's
 // capacity, a row number outside 1..capacity) ends the read with NumErro at
 // its step: the file is closed, the tables are left as they were, and the
-// model holds what was read so far. A file that cannot be opened throws
-// ErroEntradaSaida and changes nothing.
+// model holds what was read so far. So do a file or a line beyond the
+// reader's bounds (ArquivoTextoLeitura) and an allocation that fails; for
+// these `motivo`, when given, receives what stopped the read ("A linha 2
+// passa de 65536 caracteres, ..."), and is left empty otherwise. A file
+// that cannot be opened, or is not a regular file, throws ErroEntradaSaida
+// and changes nothing.
 void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
-           const FuncaoAviso& aviso);
+           const FuncaoAviso& aviso, std::string* motivo = nullptr);
 
 // The name of a step: "LerCoordenadas" for 2.
 std::string NomeEtapa(std::int32_t NumErro);

@@ -3,6 +3,8 @@
 #include "calculo/Analise.h"
 #include "calculo/Resultados.h"
 #include "calculo/Verificacao.h"
+#include "texto/Caminho.h"
+#include "texto/Erros.h"
 
 namespace RotinasCalculo {
 
@@ -56,12 +58,14 @@ std::string Calcula(const std::string& NomeArquivoAtual)
     Resultados.Completos = false;
     if (NomeArquivoAtual.empty()) throw ErroAnalise("Nenhum arquivo de dados aberto");
     const std::string relatorio = NomeRelatorio(NomeArquivoAtual);
-    if (relatorio == NomeArquivoAtual)
+    // The report takes its name's place: refused when the data file is
+    // read through that name (the same name, or a link on the way to it).
+    if (CaminhoPassaPor(NomeArquivoAtual, relatorio))
         throw ErroAnalise("O relatório \"" + relatorio + "\" substituiria o próprio arquivo de dados");
     VerificaDados();
     try {
         ArquivoSaida.reset();
-        ArquivoSaida.emplace(relatorio);
+        ArquivoSaida.emplace(relatorio, ArquivoTextoEscrita::Modo::Troca);
         ExecutaEtapas();
         ArquivoSaida->Fecha();
         ArquivoSaida.reset();
@@ -71,7 +75,7 @@ std::string Calcula(const std::string& NomeArquivoAtual)
         throw;
     } catch (const std::exception& e) {
         FechaAposFalha();
-        throw ErroAnalise(e.what());
+        throw ErroAnalise(TextoDaFalha(e));
     }
     return relatorio;
 }

@@ -13,10 +13,14 @@ namespace RotinasCalculo {
 // obras.2012/ponte.dat → obras.2012/ponte.sai.
 std::string NomeRelatorio(const std::string& NomeArquivoAtual);
 
-// Checks the model (VerificaDados), then creates the report empty (replacing
-// a file of that name), runs MontaPerfil, MontaRigidez, MontaCargas,
-// AplicaApoios, ResolveSistema and EsforcosBarras, closes the report and
-// returns its name. Every failure throws ErroAnalise with the detail for the
+// Checks the model (VerificaDados), then creates the report empty, runs
+// MontaPerfil, MontaRigidez, MontaCargas, AplicaApoios, ResolveSistema and
+// EsforcosBarras, closes the report and returns its name. The report is
+// written as a new file that takes its name when closed (texto/
+// ArquivoEscrita.h, Troca): a link of that name is replaced, never written
+// through. A report whose name the data file is read through (the same
+// name, or a link on the way to it) is refused before anything is
+// touched. Every failure throws ErroAnalise with the detail for the
 // user: a refusal of the model (no file touched), a fatal condition of the
 // analysis (the report left empty; its line(s) in SaidaPadrao(), which the
 // caller writes to standard output, for nothing here writes there), a

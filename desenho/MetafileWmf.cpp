@@ -257,7 +257,7 @@ std::string MetafileWmf(const Desenho& desenho, int largura, int altura)
 void GravaMetafile(const Desenho& desenho, int largura, int altura, const std::string& nome)
 {
     const std::string bytes = MetafileWmf(desenho, largura, altura);
-    ArquivoTextoEscrita arquivo(nome);
+    ArquivoTextoEscrita arquivo(nome, ArquivoTextoEscrita::Modo::Troca);
     arquivo.Escreve(bytes);
     arquivo.Fecha();
 }

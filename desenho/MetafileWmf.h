@@ -17,7 +17,8 @@
 // Never fails.
 std::string MetafileWmf(const Desenho& desenho, int largura, int altura);
 
-// Writes that metafile to the file `nome`, replacing it. Throws
-// ErroEntradaSaida naming the file and the system's reason when it cannot
-// be created or written.
+// Writes that metafile to the file `nome`, replacing it: a new file takes
+// the name when complete, so a link of that name is replaced, never written
+// through, and a failure leaves the old file. Throws ErroEntradaSaida naming
+// the file and the system's reason when it cannot be created or written.
 void GravaMetafile(const Desenho& desenho, int largura, int altura, const std::string& nome);

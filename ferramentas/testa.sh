@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every test of Quovara on Debian 12: installs what is missing, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs the whole suite
-# under CTest, the reader's fuzz run (about a minute) included. Then builds
-# the Debian package from a Release build, installs it on this machine with
-# apt-get and checks the installed programs and files.
+# under CTest, the two fuzz runs (the reader's and the whole road's, about a
+# minute each) included. Then builds the Debian package from a Release
+# build, installs it on this machine with apt-get and checks the installed
+# programs and files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ferramentas/pacotes.sh

@@ -115,7 +115,7 @@ void TDadosEstruturaGeral::CriaMenu()
     const auto item = [this](QMenu* menu, const char* nome, const QString& texto, void (TDadosEstruturaGeral::*comando)()) {
         QAction* acao = menu->addAction(texto);
         acao->setObjectName(nome);
-        connect(acao, &QAction::triggered, this, comando);
+        connect(acao, &QAction::triggered, this, [this, comando] { Protegido([&] { (this->*comando)(); }); });
         return acao;
     };
     QMenu* arquivo = menuBar()->addMenu("Arquivo");
@@ -164,7 +164,8 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         botao->setToolTip(QString::fromUtf8(botoes[i].dica));
         botao->setIcon(botoes[i].icone());
         botao->setIconSize(QSize(18, 18));
-        connect(botao, &QToolButton::clicked, this, botoes[i].comando);
+        if (const auto comando = botoes[i].comando)
+            connect(botao, &QToolButton::clicked, this, [this, comando] { Protegido([&] { (this->*comando)(); }); });
         SpeedButtons_[i] = botao;
     }
     CriaBotaoVerificar(barra);

@@ -128,8 +128,9 @@ private:
     ResultadoComando DesenhaEstrutura();
     // The redraws of the settings dialog and the shift spinner.
     void Redesenha();
-    // Runs a handler's work; a failure it does not catch goes to the
-    // general error box and the program goes on.
+    // Runs a handler's work; a failure it does not catch (an allocation
+    // that fails included) goes to the general error box and the program
+    // goes on. Every command of the menu and the tool bar runs under it.
     void Protegido(const std::function<void()>& trabalho);
     void MostraErroGeral(const std::exception& erro);
     bool eventFilter(QObject* objeto, QEvent* evento) override;

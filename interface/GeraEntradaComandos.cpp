@@ -17,6 +17,7 @@
 #include "interface/GeraEntrada.h"
 #include "interface/PaginaDiagramas.h"
 #include "interface/PintaDesenho.h"
+#include "texto/Erros.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void TDadosEstruturaGeral::Protegido(const std::function<void()>& trabalho)
 
 void TDadosEstruturaGeral::MostraErroGeral(const std::exception& erro)
 {
-    dialogos_.Erro(this, TextoErroGeral(Texto(erro.what())));
+    dialogos_.Erro(this, TextoErroGeral(Texto(TextoDaFalha(erro))));
 }
 
 void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)

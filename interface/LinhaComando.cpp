@@ -38,7 +38,8 @@ const char* const Uso =
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
     "  5  não foi possível gravar o desenho ou a figura\n"
-    "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n";
+    "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n"
+    "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -86,13 +87,19 @@ int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string
 
 // Analyses the structure read as the Calcula command does and prints the
 // report's path; a fatal condition has already written its line(s) to
-// standard output. The warnings of a calculation done follow on standard
-// error; a mechanism among them makes the status "analysed, with warnings".
+// standard output. A standard output that takes no more (closed, a full
+// device) is told on standard error, with the path it could not take. The
+// warnings of a calculation done follow on standard error; a mechanism
+// among them makes the status "analysed, with warnings".
 int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
     const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
     if (!resultado.Concluido()) return Relata(resultado, erros);
-    saida << resultado.NomeRelatorio << "\n";
+    if (!(saida << resultado.NomeRelatorio << "\n" << std::flush)) {
+        erros << "Não foi possível escrever na saída padrão o caminho do relatório \"" << resultado.NomeRelatorio
+              << "\"\n";
+        return SaidaPadraoFalhou;
+    }
     const std::string avisos = resultado.MensagemDosAvisos();
     if (!avisos.empty()) erros << avisos << "\n";
     return resultado.ComMecanismo() ? AnalisadoComAvisos : Concluido;
@@ -154,8 +161,9 @@ int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostrea
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
 {
     if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
-        saida << Uso;
-        return Concluido;
+        if (saida << Uso << std::flush) return Concluido;
+        erros << "Não foi possível escrever a ajuda na saída padrão\n";
+        return SaidaPadraoFalhou;
     }
     if (argumentos.size() == 1 && argumentos[0] == "--version") {
         saida << "quovara-calc " << QUOVARA_VERSAO << "\n";

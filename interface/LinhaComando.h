@@ -13,6 +13,7 @@ enum SaidaQuovaraCalc : int {
     SalvamentoFalhou = 4,      // a save failed or its read-back stopped: "Não foi possível salvar" and why
     FalhaNoDesenho = 5,        // "desenho.wmf" or the figure could not be written: the file and the reason
     AnalisadoComAvisos = 6,    // analysed, the report written, but the structure has a mechanism
+    SaidaPadraoFalhou = 7,     // standard output could not be written (the report's path, the help)
 };
 
 // Runs quovara-calc with its arguments (without the program's name); writes

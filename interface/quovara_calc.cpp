@@ -1,5 +1,7 @@
 // quovara-calc: reads and analyses a data file from the command line.
 #include <iostream>
+#include <new>
+#include <unistd.h>
 
 #include "interface/LinhaComando.h"
 #include "texto/DescritoresPadrao.h"
@@ -7,8 +9,14 @@
 int main(int argc, char** argv)
 {
     ReservaDescritoresPadrao();
-    const std::vector<std::string> argumentos(argv + 1, argv + argc);
-    const int saida = ExecutaQuovaraCalc(argumentos, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout.fail() ? 1 : saida;
+    try {
+        const std::vector<std::string> argumentos(argv + 1, argv + argc);
+        return ExecutaQuovaraCalc(argumentos, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        // The commands tell of their own; this is what is left (the
+        // arguments themselves), told without allocating.
+        static const char Mensagem[] = "quovara-calc: não há memória suficiente\n";
+        if (::write(STDERR_FILENO, Mensagem, sizeof Mensagem - 1) < 0) {}
+        return ErroDeArgumentos;
+    }
 }

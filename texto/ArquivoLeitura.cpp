@@ -1,5 +1,6 @@
 #include "texto/ArquivoLeitura.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,15 +18,18 @@ constexpr std::size_t MaxCorridaReal = 64;
 
 ArquivoTextoLeitura::ArquivoTextoLeitura(const std::string& nome) : nome_(nome)
 {
-    fd_ = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, errno));
     struct stat info{};
-    if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int codigo = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int codigo = errno;
         ::close(fd_);
         fd_ = -1;
+        if (S_ISDIR(info.st_mode)) throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, EISDIR));
+        if (info.st_mode != 0) throw ErroEntradaSaida("Não foi possível abrir \"" + nome + "\": não é um arquivo comum");
         throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, codigo));
     }
+    tamanho_ = info.st_size;
 }
 
 ArquivoTextoLeitura::~ArquivoTextoLeitura()
@@ -41,19 +45,38 @@ void ArquivoTextoLeitura::Fecha()
     if (::close(fd) != 0) throw ErroEntradaSaida(MensagemErroSistema("fechar", nome_, errno));
 }
 
+std::int64_t ArquivoTextoLeitura::LinhaAtual() const
+{
+    return linhasAnteriores_ + std::count(buffer_, buffer_ + posicao_, '\n') + 1;
+}
+
+// The next bytes into the buffer, the line ends of the bytes used up
+// counted. A file above the bound stops before its first byte is taken
+// (or, if it grows while read, once it passes the bound).
+void ArquivoTextoLeitura::Recarrega()
+{
+    if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, EBADF));
+    if (std::max(tamanho_, lidos_) > MaxBytesArquivo)
+        throw ErroLimite("O arquivo passa de " + std::to_string(MaxBytesArquivo) + " bytes (" +
+                         std::to_string(MaxBytesArquivo >> 20) + " MiB), o maior tamanho aceito");
+    linhasAnteriores_ += std::count(buffer_, buffer_ + fim_, '\n');
+    posicao_ = 0;
+    fim_ = 0;
+    ssize_t n;
+    do n = ::read(fd_, buffer_, sizeof buffer_); while (n < 0 && errno == EINTR);
+    if (n < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, errno));
+    fim_ = static_cast<std::size_t>(n);
+    lidos_ += n;
+}
+
 // Refills the buffer when it is used up; a byte 1A hex, or the end of the
 // data, ends the file for good.
 int ArquivoTextoLeitura::EspiaAlemDoBuffer()
 {
     if (terminou_) return -1;
     if (posicao_ == fim_) {
-        if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, EBADF));
-        ssize_t n;
-        do n = ::read(fd_, buffer_, sizeof buffer_); while (n < 0 && errno == EINTR);
-        if (n < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, errno));
-        posicao_ = 0;
-        fim_ = static_cast<std::size_t>(n);
-        if (n == 0) { terminou_ = true; return -1; }
+        Recarrega();
+        if (fim_ == 0) { terminou_ = true; return -1; }
     }
     const int b = static_cast<unsigned char>(buffer_[posicao_]);
     if (b == FimDeArquivoDos) { terminou_ = true; fim_ = posicao_; return -1; }
@@ -66,7 +89,13 @@ std::string ArquivoTextoLeitura::LeLinha()
 {
     std::string linha;
     int b = Avanca();
-    for (; b >= 0 && b != '\n'; b = Avanca()) linha += static_cast<char>(b);
+    for (; b >= 0 && b != '\n'; b = Avanca()) {
+        // A CR before the line end is not counted.
+        if (linha.size() >= MaxBytesLinha && (b != '\r' || linha.size() > MaxBytesLinha))
+            throw ErroLimite("A linha " + std::to_string(LinhaAtual()) + " passa de " + std::to_string(MaxBytesLinha) +
+                             " caracteres, o maior comprimento de linha aceito");
+        linha += static_cast<char>(b);
+    }
     // LF ends a line; a CR just before it belongs to the line end.
     if (b == '\n' && !linha.empty() && linha.back() == '\r') linha.pop_back();
     return linha;

@@ -10,6 +10,12 @@
 //
 // Every operation is verified: a system error throws ErroEntradaSaida, a run
 // that is not a number of the kind due throws ErroConversao.
+//
+// Bounds: no data file comes near them (the largest truss the model holds
+// takes about 40 kB), but a file without them could make the reader hold
+// gigabytes. A file above MaxBytesArquivo, or a line that LeLinha would
+// take above MaxBytesLinha, throws ErroLimite, naming the line, before the
+// rest is read.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +24,13 @@
 
 class ArquivoTextoLeitura {
 public:
-    // Opens the file; throws ErroEntradaSaida when it cannot be opened
-    // (missing, unreadable, a folder).
+    static constexpr std::int64_t MaxBytesArquivo = 64 << 20;
+    static constexpr std::size_t MaxBytesLinha = 64 << 10;
+
+    // Opens the file, without waiting (a pipe with no writer, a device);
+    // throws ErroEntradaSaida when it cannot be opened (missing, unreadable,
+    // a folder) or is not a regular file ("não é um arquivo comum"): a
+    // pipe would keep the reader waiting, a device could never end.
     explicit ArquivoTextoLeitura(const std::string& nome);
     ~ArquivoTextoLeitura();
     ArquivoTextoLeitura(const ArquivoTextoLeitura&) = delete;
@@ -33,6 +44,8 @@ public:
     void PulaLinha();
     bool FimDeArquivo();
     void Fecha();
+    // The line being read, from 1: the lines ended before the next byte.
+    std::int64_t LinhaAtual() const;
 
 private:
     // The next byte without taking it, or -1 at end of file; the common case
@@ -52,6 +65,7 @@ private:
         return b;
     }
     int EspiaAlemDoBuffer();
+    void Recarrega();
     std::string_view LeCorrida(std::size_t maximo, std::string& copia);
 
     std::string nome_;
@@ -60,4 +74,7 @@ private:
     std::size_t posicao_ = 0;
     std::size_t fim_ = 0;
     bool terminou_ = false;
+    std::int64_t tamanho_ = 0;          // the file's size when opened
+    std::int64_t lidos_ = 0;            // bytes read, the buffer's included
+    std::int64_t linhasAnteriores_ = 0; // line ends in the buffers before this one
 };

@@ -1,6 +1,7 @@
 #include "texto/Erros.h"
 
 #include <cstring>
+#include <new>
 
 #include "texto/Numeros.h"
 
@@ -15,4 +16,10 @@ std::string MotivoDoSistema(const std::string& mensagem, const std::string& nome
     const auto lugar = mensagem.find(depoisDoNome);
     if (lugar == std::string::npos) return mensagem;
     return mensagem.substr(lugar + depoisDoNome.size());
+}
+
+std::string TextoDaFalha(const std::exception& falha)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&falha)) return MensagemSemMemoria;
+    return falha.what();
 }

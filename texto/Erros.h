@@ -16,6 +16,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file or a line beyond what the reader takes; the message names it.
+class ErroLimite : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the user is told of a failure: its message, or for an allocation
+// that failed (std::bad_alloc, whose own text means nothing to the user)
+// MensagemSemMemoria.
+inline constexpr const char* MensagemSemMemoria = "Não há memória suficiente para concluir o comando";
+std::string TextoDaFalha(const std::exception& falha);
+
 // "open file 'x': reason" in the program's words, the reason from the system.
 std::string MensagemErroSistema(const std::string& acao, const std::string& nome, int codigo);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -140,4 +141,39 @@ std::vector<std::string> ArquivosDaPasta(const std::string& pasta)
     for (const auto& entrada : fs::directory_iterator(pasta)) nomes.push_back(entrada.path().filename().string());
     std::sort(nomes.begin(), nomes.end());
     return nomes;
+}
+
+// Two pipes: the child tells it has stopped on one and waits on the other
+// until the parent closes it, which it does only after the signal was sent:
+// a signal pending when the child wakes is handled before the child goes on.
+int InterrompeComSinal(const std::function<void(const std::function<void()>& para)>& trabalho, int sinal)
+{
+    int parou[2], segue[2];
+    if (::pipe(parou) != 0 || ::pipe(segue) != 0) throw std::runtime_error("pipe");
+    const pid_t filho = ::fork();
+    if (filho < 0) throw std::runtime_error("fork");
+    if (filho == 0) {
+        ::close(parou[0]);
+        ::close(segue[1]);
+        const auto para = [&] {
+            char c = 'p';
+            if (::write(parou[1], &c, 1) != 1) ::_exit(3);
+            while (::read(segue[0], &c, 1) > 0) {}
+        };
+        try {
+            trabalho(para);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    ::close(parou[1]);
+    ::close(segue[0]);
+    char c;
+    if (::read(parou[0], &c, 1) == 1) ::kill(filho, sinal);
+    ::close(segue[1]);
+    ::close(parou[0]);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    return estado;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests: files as bytes, a private temporary
 // folder, data files written from UTF-8 lines, a Brazilian locale.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -84,3 +85,9 @@ private:
 
 // The names in a folder (hidden ones included), sorted.
 std::vector<std::string> ArquivosDaPasta(const std::string& pasta);
+
+// Runs `trabalho` in a child process (fork). When the work calls the
+// function it is given, the child stops there: the parent sends it `sinal`
+// and then lets it go on (which matters only when it survives the signal).
+// Returns the child's wait status; a child that throws exits with 2.
+int InterrompeComSinal(const std::function<void(const std::function<void()>& para)>& trabalho, int sinal);

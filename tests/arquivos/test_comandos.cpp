@@ -1,7 +1,10 @@
 // The command cores: each outcome of open, save and calculate with the
 // whole message the user is shown.
+#include <csignal>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,54 @@ TEST_F(Comandos, CalculaConfereAEstruturaAntesEDepoisDaAnalise)
     ASSERT_EQ(estavel.Equilibrio.size(), 1u);
     EXPECT_EQ(estavel.Equilibrio[0].Tipo, Gravidade::Informacao);
     EXPECT_EQ(LeBytes(relatorio), RelatorioTresBarras());
+}
+
+// An allocation that fails is one more failure of the command, told in
+// the user's words; a read stops at its step.
+TEST_F(Comandos, FaltaDeMemoriaViraMensagemDoComando)
+{
+    const ResultadoComando lendo =
+        ExecutaAbrir(estado, DadoTeste("barras-sem-palavra-chave.dat"), [](const std::string&) { throw std::bad_alloc(); });
+    EXPECT_EQ(lendo.desfecho, Desfecho::LeituraInterrompida);
+    EXPECT_EQ(lendo.NumErro, 3);
+    EXPECT_EQ(lendo.Mensagem(),
+              "Leitura interrompida na etapa 3 (LerIncidencias)\nNão há memória suficiente para concluir o comando");
+
+    const ResultadoComando desenhando =
+        ExecutaAbrir(estado, Exemplo("ponte.dat"), Anota(), [] { throw std::bad_alloc(); });
+    EXPECT_EQ(desenhando.desfecho, Desfecho::DesenhoFalhou);
+    EXPECT_EQ(desenhando.Mensagem(), "Não foi possível abrir\nNão há memória suficiente para concluir o comando");
+}
+
+TEST_F(Comandos, LeituraParadaPorUmLimiteDizPorQue)
+{
+    GravaBytes(pasta.Caminho("longa.dat"), "TRELI\xC7" "A\r\n" + std::string(100000, 't') + "\r\n");
+    const ResultadoComando r = ExecutaAbrir(estado, pasta.Caminho("longa.dat"), Anota());
+    EXPECT_EQ(r.desfecho, Desfecho::LeituraInterrompida);
+    EXPECT_EQ(r.Mensagem(), "Leitura interrompida na etapa 1 (LerCabecalho)\n"
+                            "A linha 2 passa de 65536 caracteres, o maior comprimento de linha aceito");
+}
+
+// The user logs out while the save's read-back shows a message (the count
+// box says 2 above 3 nodes, so the third node line stands where the bars
+// header is due): the old file stays, and no new file is left beside it.
+TEST_F(Comandos, SinalDuranteOSalvamentoNaoDeixaArquivoProvisorio)
+{
+    ASSERT_TRUE(AbreExemplo().Concluido());
+    const std::string antigo = LeBytes(Exemplo("ponte.dat"));
+    GravaBytes(pasta.Caminho("a.dat"), antigo);
+    estado.Caixa(Tabela::Nos).Texto = "2";
+    for (const int sinal : {SIGTERM, SIGHUP}) {
+        const int fim = InterrompeComSinal(
+            [&](const std::function<void()>& para) {
+                ExecutaSalvar(estado, pasta.Caminho("a.dat"), [&](const std::string&) { para(); });
+                ::_exit(5);  // the message was never shown
+            },
+            sinal);
+        EXPECT_TRUE(WIFSIGNALED(fim) && WTERMSIG(fim) == sinal) << fim;
+        EXPECT_EQ(LeBytes(pasta.Caminho("a.dat")), antigo);
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"a.dat"});
+    }
 }
 
 } // namespace

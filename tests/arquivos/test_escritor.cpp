@@ -1,5 +1,6 @@
 // The data file writer: the file it writes from the input state, its
 // read-back, and the save command's failures.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,7 +30,7 @@ protected:
     // Saves to the file `nome` of the test's folder, reading it back.
     void Salva(const std::string& nome = "salvo.dat")
     {
-        Salvar(estado, pasta.Caminho(nome), pasta.Caminho(nome), [this](const std::string& m) { avisos.push_back(m); });
+        Salvar(estado, pasta.Caminho(nome), [this](const std::string& m) { avisos.push_back(m); });
     }
     std::string Salvo(const std::string& nome = "salvo.dat") { return LeBytes(pasta.Caminho(nome)); }
     TabelaEntrada& Grade(Tabela t) { return estado.Grade(t); }
@@ -166,16 +167,16 @@ TEST_F(Escritor, CelulaVaziaViraBrancosEOsRegistrosSeDeslocam)
     EXPECT_EQ(Grade(Tabela::Cargas).Celula(3, 1), "0");
 
     // Node 2 takes node 3's number as its Y; the third node record then
-    // meets the bars header.
+    // meets the bars header. Saved under a new name, the file is written.
     Grade(Tabela::Nos).DefineCelula(1, 2, "");
     try {
-        Salva();
+        Salva("novo.dat");
         FAIL();
     } catch (const ErroReleitura& e) {
         EXPECT_EQ(e.NumErro, 2);
         EXPECT_STREQ(e.what(), "Leitura interrompida na etapa 2 (LerCoordenadas)");
     }
-    EXPECT_NE(Salvo().find("\r\n    2                             0\r\n"), std::string::npos);
+    EXPECT_NE(Salvo("novo.dat").find("\r\n    2                             0\r\n"), std::string::npos);
     EXPECT_EQ(Coordenadas[2][2], 3.0L);
     EXPECT_EQ(Grade(Tabela::Nos).Celula(1, 2), "");  // the tables keep what was typed
 }
@@ -301,7 +302,7 @@ TEST_F(Escritor, PastaInexistenteAlvoPastaOuFalhaNoMeioDeixamOAntigo)
         try {
             std::optional<LimiteTamanhoArquivo> limite;
             if (c.limite) limite.emplace(c.limite);
-            Salvar(estado, nome, nome, nullptr);
+            Salvar(estado, nome, nullptr);
             ADD_FAILURE() << c.nome;
         } catch (const ErroEntradaSaida& e) {
             EXPECT_EQ(std::string(e.what()), "Não foi possível " + std::string(c.limite ? "escrever em" : "criar") +
@@ -313,23 +314,58 @@ TEST_F(Escritor, PastaInexistenteAlvoPastaOuFalhaNoMeioDeixamOAntigo)
     }
 }
 
-TEST_F(Escritor, ReleituraLeONomeDoArquivoAtual)
+// The new file is read back before it takes the name: one that stops the
+// reader leaves a file of that name as it was (a new name is written), and
+// the tables as they were.
+TEST_F(Escritor, ArquivoQueNaoSeReleNaoSubstituiOAntigo)
 {
-    LeExemplo();
-    GravaBytes(pasta.Caminho("atual.dat"), LeBytes(Exemplo("ponte.dat")));
-    Salvar(estado, pasta.Caminho("salvo.dat"), pasta.Caminho("atual.dat"), nullptr);
-    EXPECT_EQ(Salvo(), LeBytes(Exemplo("trelica-exemplo.dat")));
-    EXPECT_EQ(NumNos, 12);
-    EXPECT_EQ(Grade(Tabela::Nos).NumLinhas(), 13);
+    const std::string antigo = LeBytes(Exemplo("ponte.dat"));
+    const struct {
+        const char* nome;
+        std::function<void(EstadoEntrada&)> muda;
+        const char* mensagem;
+    } casos[] = {
+        // The largest long double, in the tables' 12 digits, is above it.
+        {"maior real", [](EstadoEntrada& e) { e.Grade(Tabela::Materiais).DefineCelula(1, 1, "1.18973149536E4932"); },
+         "Leitura interrompida na etapa 4 (LerPropElasticas)"},
+        {"contagem menor que a tabela", [](EstadoEntrada& e) { e.Caixa(Tabela::Nos).Texto = "2"; },
+         "Leitura interrompida na etapa 3 (LerIncidencias)"},
+        {"linha longa demais", [](EstadoEntrada& e) { e.Edit8 = std::string(70000, 'c'); },
+         "Leitura interrompida na etapa 7 (LerCarregamento)\n"
+         "A linha 19 passa de 65536 caracteres, o maior comprimento de linha aceito"},
+    };
+    for (const auto& c : casos) {
+        LeExemplo();
+        c.muda(estado);
+        GravaBytes(pasta.Caminho("salvo.dat"), antigo);
+        std::filesystem::remove(pasta.Caminho("novo.dat"));
+        const std::string digitado = estado.Grade(Tabela::Materiais).Celula(1, 1);
+        try {
+            Salva();
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroReleitura& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(c.mensagem) + "\nO arquivo \"" + pasta.Caminho("salvo.dat") + "\" ficou como estava.");
+        }
+        EXPECT_EQ(Salvo(), antigo) << c.nome;
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"salvo.dat"}) << c.nome;
+        EXPECT_EQ(estado.Grade(Tabela::Materiais).Celula(1, 1), digitado) << c.nome;
+        EXPECT_EQ(Grade(Tabela::Nos).NumLinhas(), 4) << c.nome;
 
-    EXPECT_THROW(Salvar(estado, pasta.Caminho("outro.dat"), pasta.Caminho("nenhum.dat"), nullptr), ErroEntradaSaida);
-    EXPECT_EQ(Salvo("outro.dat"), LeBytes(Exemplo("ponte.dat")));
+        try {
+            Salva("novo.dat");
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroReleitura& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(Salvo("novo.dat"), TextoArquivoDados(estado)) << c.nome;
+    }
 }
 
 TEST_F(Escritor, NomeVazioNaoEscreveNemLe)
 {
     LeExemplo();
-    Salvar(estado, "", Exemplo("ponte.dat"), nullptr);
+    Salvar(estado, "", nullptr);
     EXPECT_EQ(NumNos, 3);
     EXPECT_TRUE(ArquivosDaPasta(pasta.Caminho()).empty());
 }

@@ -50,9 +50,11 @@ Ida ConfereIdaEVolta(const std::string& origem, const PastaTemporaria& pasta, st
     Abrir(estado, origem, NumErro, ignora);
     if (NumErro != 0) return Ida::NaoLido;
     const auto quadro = Quadro(estado);
+    // Each save to a new name, written even when its read-back stops.
     const auto salva = [&](const std::string& nome) {
+        std::filesystem::remove(pasta.Caminho(nome));
         try {
-            Salvar(estado, pasta.Caminho(nome), pasta.Caminho(nome), ignora);
+            Salvar(estado, pasta.Caminho(nome), ignora);
             return true;
         } catch (const ErroCamposJuntos&) {
             return false;

@@ -1,5 +1,7 @@
 // The main window and its commands, driven through their widgets.
 #include <clocale>
+#include <new>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -406,6 +408,35 @@ TEST_F(Janela, ConstatacaoDeCargaMostraSeuCasoENovoEsvaziaALista)
     p.dialogos.respostas = {Resposta::Nao};
     p.Clica("SpeedButton1");
     EXPECT_EQ(lista->count(), 1);  // "Nenhuma constatação."
+}
+
+// A pipe chosen in the open dialog is refused at once, not waited on.
+TEST_F(Janela, CanoEscolhidoNoAbrirERecusadoSemPrenderAJanela)
+{
+    Programa p;
+    ASSERT_EQ(::mkfifo("cano.dat", 0600), 0);
+    p.dialogos.aAbrir = {Local("cano.dat")};
+    p.Dispara("Abrir2");
+    EXPECT_EQ(p.dialogos.mensagens,
+              QStringList{"Não foi possível abrir\nNão foi possível abrir \"" + Local("cano.dat") +
+                          "\": não é um arquivo comum"});
+    EXPECT_FALSE(ArquivoExiste("desenho.wmf"));
+}
+
+// An allocation that fails in a command of the menu or the tool bar ends
+// in the general error box, in the user's words, and the window goes on.
+TEST_F(Janela, FaltaDeMemoriaNumComandoVaiParaACaixaDeErroGeral)
+{
+    Programa p;
+    p.dialogos.aoMostrar = [](QDialog&) { throw std::bad_alloc(); };
+    p.Dispara("Sobre1");
+    p.Clica("SpeedButton6");
+    EXPECT_EQ(p.dialogos.erros, QStringList(2, "Não há memória suficiente para concluir o comando."));
+    p.dialogos.aoMostrar = nullptr;
+    p.dialogos.aAbrir = {CopiaParaAqui(Exemplo("ponte.dat"), "ponte.dat")};
+    p.Dispara("Abrir2");
+    EXPECT_TRUE(p.dialogos.mensagens.isEmpty());
+    EXPECT_EQ(p.Linhas("StringGrid4"), 21);
 }
 
 } // namespace

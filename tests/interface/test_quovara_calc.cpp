@@ -104,7 +104,8 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
         "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
         "  5  não foi possível gravar o desenho ou a figura\n"
-        "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n";
+        "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n"
+        "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
     for (const char* opcao : {"--help", "-h"}) {
         const auto r = Roda(opcao);
         EXPECT_EQ(r.status, 0) << opcao;

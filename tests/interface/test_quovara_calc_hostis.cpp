@@ -1,0 +1,151 @@
+// quovara-calc against files and folders set up as an attacker or an
+// unlucky user would: each run ends in time with its status and message,
+// writes through no link, and leaves the files it must keep byte for byte
+// and no temporary file behind.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    std::function<void(const PastaTemporaria&)> prepara;
+    std::string argumentos;  // run in the folder
+    int status;
+    std::string erros;
+    std::vector<std::string> intactos;  // files (links followed) that keep their bytes
+    std::vector<std::string> comuns;    // names that are regular files afterwards
+};
+
+void Copia(const PastaTemporaria& pasta, const std::string& exemplo, const std::string& nome)
+{
+    GravaBytes(pasta.Caminho(nome), LeBytes(Exemplo(exemplo)));
+}
+
+void Link(const PastaTemporaria& pasta, const char* alvo, const char* nome)
+{
+    ASSERT_EQ(::symlink(alvo, pasta.Caminho(nome).c_str()), 0) << nome;
+}
+
+void Cano(const PastaTemporaria& pasta, const char* nome)
+{
+    ASSERT_EQ(::mkfifo(pasta.Caminho(nome).c_str(), 0600), 0) << nome;
+}
+
+// The largest long double: read whole, but the tables' 12 digits round it
+// above itself, so the file saved from them cannot be read back.
+void MaiorReal(const PastaTemporaria& pasta)
+{
+    std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
+    bytes.replace(bytes.find("                 200"), 20, " 1.18973149535723176502E4932");
+    GravaBytes(pasta.Caminho("m.dat"), bytes);
+}
+
+const std::string Recusa = "Dados incorretos. Cálculo não efetuado\n";
+const std::string NaoAbre = "Não foi possível abrir\n";
+const std::string LinhaLonga = "A linha 2 passa de 65536 caracteres, o maior comprimento de linha aceito\n";
+
+std::vector<Caso> Casos()
+{
+    return {
+        {"links com os nomes do relatório e do desenho",
+         [](const PastaTemporaria& p) {
+             Copia(p, "ponte.dat", "a.dat");
+             GravaBytes(p.Caminho("notas.txt"), "notas\n");
+             GravaBytes(p.Caminho("outro.txt"), "outro\n");
+             Link(p, "notas.txt", "a.sai");
+             Link(p, "outro.txt", "desenho.wmf");
+         },
+         "--desenho a.dat", 0, "", {"a.dat", "notas.txt", "outro.txt"}, {"a.sai", "desenho.wmf"}},
+        {"relatório que é um link simbólico para os dados",
+         [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "b.dat"); Link(p, "b.dat", "b.sai"); },
+         "b.dat", 0, "", {"b.dat"}, {"b.sai"}},
+        {"relatório que é outro nome do arquivo de dados",
+         [](const PastaTemporaria& p) {
+             Copia(p, "ponte.dat", "c.dat");
+             ASSERT_EQ(::link(p.Caminho("c.dat").c_str(), p.Caminho("c.sai").c_str()), 0);
+         },
+         "c.dat", 0, "", {"c.dat"}, {"c.sai"}},
+        {"dados lidos pelo nome do relatório",
+         [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "d.sai"); Link(p, "d.sai", "d.dat"); },
+         "d.dat", 3, Recusa + "O relatório \"d.sai\" substituiria o próprio arquivo de dados\n", {"d.sai"}, {}},
+        {"/dev/zero", [](const PastaTemporaria&) {}, "/dev/zero", 1,
+         NaoAbre + "Não foi possível abrir \"/dev/zero\": não é um arquivo comum\n", {}, {}},
+        {"linha de título sem fim",
+         [](const PastaTemporaria& p) { GravaBytes(p.Caminho("e.dat"), "TRELI\xC7" "A\r\n" + std::string(1 << 20, 'x')); },
+         "e.dat", 2, "Leitura interrompida na etapa 1 (LerCabecalho)\n" + LinhaLonga, {"e.dat"}, {}},
+        {"arquivo de 1 GiB",
+         [](const PastaTemporaria& p) {
+             GravaBytes(p.Caminho("g.dat"), "TRELI\xC7" "A\r\n");
+             ASSERT_EQ(::truncate(p.Caminho("g.dat").c_str(), 1 << 30), 0);
+         },
+         "g.dat", 2,
+         "Leitura interrompida na etapa 1 (LerCabecalho)\n"
+         "O arquivo passa de 67108864 bytes (64 MiB), o maior tamanho aceito\n",
+         {}, {}},
+        {"cano com o nome do arquivo de dados", [](const PastaTemporaria& p) { Cano(p, "f.dat"); }, "f.dat", 1,
+         NaoAbre + "Não foi possível abrir \"f.dat\": não é um arquivo comum\n", {}, {}},
+        {"cano com o nome do arquivo salvo",
+         [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); Cano(p, "s.dat"); },
+         "--regrava a.dat s.dat", 4, "Não foi possível salvar\nNão foi possível criar \"s.dat\": No such device or address\n",
+         {"a.dat"}, {}},
+        {"cano com o nome do relatório",
+         [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "h.dat"); Cano(p, "h.sai"); },
+         "h.dat", 3, Recusa + "Não foi possível criar \"h.sai\": No such device or address\n", {"h.dat"}, {}},
+        {"pasta com o nome do arquivo de dados",
+         [](const PastaTemporaria& p) { std::filesystem::create_directory(p.Caminho("p.dat")); }, "p.dat", 1,
+         NaoAbre + "Não foi possível abrir \"p.dat\": Is a directory\n", {}, {}},
+        {"maior real salvo sobre o próprio arquivo", MaiorReal, "--regrava m.dat m.dat", 4,
+         "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)\n"
+         "O arquivo \"m.dat\" ficou como estava.\n",
+         {"m.dat"}, {}},
+        {"saída padrão fechada", [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); }, "a.dat >&-", 7,
+         "Não foi possível escrever na saída padrão o caminho do relatório \"a.sai\"\n", {"a.dat"}, {"a.sai"}},
+        {"saída padrão cheia", [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); }, "a.dat >/dev/full",
+         7, "Não foi possível escrever na saída padrão o caminho do relatório \"a.sai\"\n", {"a.dat"}, {"a.sai"}},
+        {"ajuda com a saída padrão fechada", [](const PastaTemporaria&) {}, "--help >&-", 7,
+         "Não foi possível escrever a ajuda na saída padrão\n", {}, {}},
+    };
+}
+
+bool EhArquivoComum(const std::string& nome)
+{
+    struct stat info{};
+    return ::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+TEST(QuovaraCalcHostil, CadaCasoTerminaATempoSemEstragarNenhumArquivo)
+{
+    for (const Caso& c : Casos()) {
+        PastaTemporaria pasta;
+        c.prepara(pasta);
+        std::map<std::string, std::string> antes;
+        for (const std::string& nome : c.intactos) antes[nome] = LeBytes(pasta.Caminho(nome));
+
+        // A run that hangs is cut by timeout (status 124) and fails here.
+        std::string saida, erros;
+        const auto inicio = std::chrono::steady_clock::now();
+        const int status = ExecutaComando("cd '" + pasta.Caminho() + "' && timeout 30 '" + QUOVARA_CALC + "' " +
+                                              c.argumentos,
+                                          &saida, &erros);
+        const auto duracao = std::chrono::steady_clock::now() - inicio;
+
+        EXPECT_EQ(status, c.status) << c.nome;
+        EXPECT_EQ(erros, c.erros) << c.nome;
+        EXPECT_LT(duracao, std::chrono::seconds(5)) << c.nome;
+        for (const auto& [nome, bytes] : antes) EXPECT_EQ(LeBytes(pasta.Caminho(nome)), bytes) << c.nome << ": " << nome;
+        for (const std::string& nome : c.comuns) EXPECT_TRUE(EhArquivoComum(pasta.Caminho(nome))) << c.nome << ": " << nome;
+        for (const std::string& nome : ArquivosDaPasta(pasta.Caminho()))
+            EXPECT_EQ(nome.find(".quovara-"), std::string::npos) << c.nome << ": " << nome;
+    }
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// What the reader refuses to take: files that are not regular (a pipe, a
+// device), a file above its size bound, a line above its length bound.
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+#include "texto/ArquivoLeitura.h"
+#include "texto/Erros.h"
+
+namespace {
+
+std::string MensagemAoAbrir(const std::string& nome)
+{
+    try {
+        ArquivoTextoLeitura f(nome);
+    } catch (const ErroEntradaSaida& e) {
+        return e.what();
+    }
+    return "abriu";
+}
+
+// A pipe with no writer would keep the open waiting, /dev/zero would never
+// end: both are refused at once.
+TEST(LeituraLimitada, SoArquivoComumEAbertoESemEspera)
+{
+    PastaTemporaria pasta;
+    const std::string cano = pasta.Caminho("cano.dat");
+    ASSERT_EQ(::mkfifo(cano.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("cano.dat", pasta.Caminho("atalho.dat").c_str()), 0);
+    GravaBytes(pasta.Caminho("comum.dat"), "TRELI\xC7" "A\r\n");
+    ASSERT_EQ(::symlink("comum.dat", pasta.Caminho("link.dat").c_str()), 0);
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(MensagemAoAbrir(cano), "Não foi possível abrir \"" + cano + "\": não é um arquivo comum");
+    EXPECT_EQ(MensagemAoAbrir(pasta.Caminho("atalho.dat")),
+              "Não foi possível abrir \"" + pasta.Caminho("atalho.dat") + "\": não é um arquivo comum");
+    EXPECT_EQ(MensagemAoAbrir("/dev/zero"), "Não foi possível abrir \"/dev/zero\": não é um arquivo comum");
+    EXPECT_EQ(MensagemAoAbrir(pasta.Caminho()), "Não foi possível abrir \"" + pasta.Caminho() + "\": Is a directory");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    EXPECT_EQ(MensagemAoAbrir(pasta.Caminho("link.dat")), "abriu");
+}
+
+std::string MensagemDoLimite(ArquivoTextoLeitura& f)
+{
+    try {
+        f.LeLinha();
+    } catch (const ErroLimite& e) {
+        return e.what();
+    }
+    return "leu";
+}
+
+TEST(LeituraLimitada, LinhaAteOLimiteELidaUmaMaiorParaNomeandoALinha)
+{
+    PastaTemporaria pasta;
+    const std::size_t limite = ArquivoTextoLeitura::MaxBytesLinha;
+    const std::string nome = pasta.Caminho("f.dat");
+    GravaBytes(nome, "um\r\n" + std::string(limite, 'a') + "\r\n" + std::string(limite, 'b') + "\n" +
+                         std::string(limite, 'c') + "\rd\r\n");
+    ArquivoTextoLeitura f(nome);
+    EXPECT_EQ(f.LeLinha(), "um");
+    EXPECT_EQ(f.LeLinha(), std::string(limite, 'a'));  // its CR is the line end's
+    EXPECT_EQ(f.LeLinha(), std::string(limite, 'b'));
+    EXPECT_EQ(MensagemDoLimite(f), "A linha 4 passa de 65536 caracteres, o maior comprimento de linha aceito");
+}
+
+// Line ends are counted across the reader's buffer (64 KiB at a time).
+TEST(LeituraLimitada, LinhaContadaAlemDeVariosBuffers)
+{
+    PastaTemporaria pasta;
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes += i % 2 ? "12\n" : "3\r\n";
+    bytes += std::string(ArquivoTextoLeitura::MaxBytesLinha + 1, ' ');
+    GravaBytes(pasta.Caminho("f.dat"), bytes);
+    ArquivoTextoLeitura f(pasta.Caminho("f.dat"));
+    for (int i = 0; i < 70000; ++i) ASSERT_EQ(f.LeInteiro(), i % 2 ? 12 : 3);
+    f.PulaLinha();
+    EXPECT_EQ(f.LinhaAtual(), 70001);
+    EXPECT_EQ(MensagemDoLimite(f), "A linha 70001 passa de 65536 caracteres, o maior comprimento de linha aceito");
+}
+
+// Sparse files: as large as they say, with no disk behind them.
+TEST(LeituraLimitada, ArquivoAcimaDoLimiteParaAntesDoPrimeiroByte)
+{
+    PastaTemporaria pasta;
+    const std::string nome = pasta.Caminho("grande.dat");
+    GravaBytes(nome, "");
+    ASSERT_EQ(::truncate(nome.c_str(), ArquivoTextoLeitura::MaxBytesArquivo + 1), 0);
+    ArquivoTextoLeitura grande(nome);
+    EXPECT_EQ(MensagemDoLimite(grande), "O arquivo passa de 67108864 bytes (64 MiB), o maior tamanho aceito");
+
+    // At the bound the file is read, and its line of zeros stops it.
+    ASSERT_EQ(::truncate(nome.c_str(), ArquivoTextoLeitura::MaxBytesArquivo), 0);
+    ArquivoTextoLeitura noLimite(nome);
+    EXPECT_EQ(MensagemDoLimite(noLimite), "A linha 1 passa de 65536 caracteres, o maior comprimento de linha aceito");
+}
+
+} // namespace

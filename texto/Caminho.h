@@ -1,0 +1,17 @@
+#pragma once
+// Paths taken apart, and which folder entry a name reaches.
+#include <string>
+
+// The folder of a path: "." for a bare name, "/" for a file at the root.
+std::string PastaDe(const std::string& caminho);
+
+// The last part of a path, its own name in its folder.
+std::string NomeDe(const std::string& caminho);
+
+// Whether following the path `nome` to its file, through every symbolic
+// link on the way, passes through the folder entry `entrada`: the entry
+// itself (the name in its folder), not the file it names. Replacing that
+// entry would then change what `nome` reads. Folders are compared as the
+// system finds them (a folder reached by two paths is one folder); an
+// entry whose folder cannot be found is compared by its path alone.
+bool CaminhoPassaPor(const std::string& nome, const std::string& entrada);
