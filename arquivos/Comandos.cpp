@@ -6,6 +6,7 @@
 #include "arquivos/Escritor.h"
 #include "calculo/Calcula.h"
 #include "calculo/Modelo.h"
+#include "calculo/Resultados.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Equilibrio.h"
@@ -149,7 +150,11 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     };
     const auto erro = std::find_if(constatacoes.begin(), constatacoes.end(),
                                    [](const Constatacao& c) { return c.Tipo == Gravidade::Erro; });
-    if (erro != constatacoes.end()) return falha(erro->Texto);
+    if (erro != constatacoes.end()) {
+        // Refused before the analysis: no results stand for this model.
+        Resultados.Completos = false;
+        return falha(erro->Texto);
+    }
     ResultadoComando r;
     try {
         r.NomeRelatorio = Calcula(NomeArquivoAtual);

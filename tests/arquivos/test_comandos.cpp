@@ -12,6 +12,7 @@
 #include "ApoioTestes.h"
 #include "arquivos/Comandos.h"
 #include "calculo/Modelo.h"
+#include "calculo/Resultados.h"
 #include "TrelicaTeste.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -270,6 +271,20 @@ TEST_F(Comandos, SinalDuranteOSalvamentoNaoDeixaArquivoProvisorio)
         EXPECT_EQ(LeBytes(pasta.Caminho("a.dat")), antigo);
         EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"a.dat"});
     }
+}
+
+
+// A structure the check refuses leaves no results standing from the
+// analysis before it.
+TEST_F(Comandos, RecusaDaVerificacaoDeixaResultadosIncompletos)
+{
+    const std::string dados = pasta.Caminho("tres.dat");
+    TresBarras();
+    ASSERT_TRUE(ExecutaCalcula(dados).Concluido());
+    ASSERT_TRUE(Resultados.Completos);
+    NumBarras = 2;  // one bar too few: hypostatic
+    EXPECT_EQ(ExecutaCalcula(dados).desfecho, Desfecho::CalculoFalhou);
+    EXPECT_FALSE(Resultados.Completos);
 }
 
 } // namespace
