@@ -10,6 +10,7 @@
 #include "desenho/DesenhaEstrutura.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Equilibrio.h"
+#include "calculo/Mecanismos.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -60,6 +61,16 @@ std::string ComOMecanismo(std::string motivo, const RotinasCalculo::ErroAnalise&
     if (erro.SaidaPadrao().empty() || motivo != erro.what() || mecanismo == constatacoes.end()) return motivo;
     return motivo + " (a estrutura é instável: o nó " + std::to_string(mecanismo->No) +
            " pode se deslocar na direção " + (mecanismo->Direcao == 1 ? "x" : "y") + " sem resistência)";
+}
+
+// The whole check, with its search for mechanisms, in place of the findings
+// at hand; when it cannot be made (no memory left), those stay.
+void CompletaConstatacoes(RotinasCalculo::Constatacoes& constatacoes)
+{
+    try {
+        constatacoes = RotinasCalculo::ConfereEstrutura();
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace
@@ -139,10 +150,14 @@ void ExecutaNovo(EstadoEntrada& estado)
     RotinasCalculo::ZeraModelo();
 }
 
+// The check runs first, without its search for mechanisms, the dearest
+// part of it: the analysis's own factorisation settles most structures. The
+// search runs where the findings may depend on it: a refusal, a failed
+// analysis, or a pivot of the analysis that is not firm beyond doubt.
 ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)
 {
     using namespace RotinasCalculo;
-    Constatacoes constatacoes = ConfereEstrutura();
+    Constatacoes constatacoes = ConfereEstruturaSemMecanismos();
     const auto falha = [&constatacoes](std::string detalhe) {
         ResultadoComando r = Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, std::move(detalhe));
         r.Constatacoes = std::move(constatacoes);
@@ -153,14 +168,24 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     if (erro != constatacoes.end()) {
         // Refused before the analysis: no results stand for this model.
         Resultados.Completos = false;
-        return falha(erro->Texto);
+        const std::string motivo = erro->Texto;
+        CompletaConstatacoes(constatacoes);
+        return falha(motivo);
     }
     ResultadoComando r;
     try {
         r.NomeRelatorio = Calcula(NomeArquivoAtual);
         if (texto == TextoDoRelatorio::Ler) r.Relatorio = LeRelatorio(r.NomeRelatorio);
     } catch (const ErroAnalise& e) {
-        return falha(ComOMecanismo(MotivoDaFalha(e), e, constatacoes));
+        const std::string motivo = MotivoDaFalha(e);
+        CompletaConstatacoes(constatacoes);
+        return falha(ComOMecanismo(motivo, e, constatacoes));
+    } catch (const std::exception& e) {
+        CompletaConstatacoes(constatacoes);
+        return falha(TextoDaFalha(e));
+    }
+    try {
+        if (!PivosLivresFirmes()) constatacoes = ConfereEstrutura();
     } catch (const std::exception& e) {
         return falha(TextoDaFalha(e));
     }

@@ -137,7 +137,11 @@ void CargasEmApoios(Constatacoes& lista)
 
 } // namespace
 
-Constatacoes ConfereEstrutura()
+namespace {
+
+// The findings, with the mechanisms that Mecanismos finds, or none when
+// `buscaMecanismos` is false (a structure known to have none).
+Constatacoes Confere(bool buscaMecanismos)
 {
     PreservaFlags flags;
     try {
@@ -146,7 +150,7 @@ Constatacoes ConfereEstrutura()
         return {Nova(Gravidade::Erro, Assunto::Dados, recusa.Item, recusa.what())};
     }
     if (NumNos == 0) return {};
-    const std::vector<DirecaoDoNo> mecanismos = Mecanismos();
+    const std::vector<DirecaoDoNo> mecanismos = buscaMecanismos ? Mecanismos() : std::vector<DirecaoDoNo>{};
     Constatacoes lista{Indeterminacao(!mecanismos.empty())};
     for (const DirecaoDoNo& d : mecanismos) lista.push_back(Mecanismo(d));
     NosCoincidentes(lista);
@@ -154,5 +158,11 @@ Constatacoes ConfereEstrutura()
     CargasEmApoios(lista);
     return lista;
 }
+
+} // namespace
+
+Constatacoes ConfereEstrutura() { return Confere(true); }
+
+Constatacoes ConfereEstruturaSemMecanismos() { return Confere(false); }
 
 } // namespace RotinasCalculo

@@ -21,4 +21,9 @@ namespace RotinasCalculo {
 // (the floating-point flags included).
 Constatacoes ConfereEstrutura();
 
+// The same findings for a structure known to have no mechanism (the search
+// for them, the dearest part, left out): what ConfereEstrutura gives when it
+// finds none.
+Constatacoes ConfereEstruturaSemMecanismos();
+
 } // namespace RotinasCalculo

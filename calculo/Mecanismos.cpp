@@ -22,9 +22,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculo/Analise.h"
 #include "calculo/Barra.h"
 #include "calculo/Modelo.h"
 #include "calculo/Perfil.h"
+#include "calculo/PreservaFlags.h"
 
 namespace RotinasCalculo {
 
@@ -206,6 +208,34 @@ std::vector<DirecaoDoNo> Mecanismos()
         mecanismos.push_back({(q - 1) / GrausPorNo + 1, (q - 1) % GrausPorNo + 1});
     }
     return mecanismos;
+}
+
+bool PivosLivresFirmes()
+{
+    PreservaFlags flags;
+    // The largest axial stiffness k of a bar: a penalised row r takes at most
+    // about K(r,j)²/1e60 <= k²/1e60 from a free pivot; 1e-12 of the pivot's
+    // diagonal at the most, far below the margin between the two bounds.
+    Real k = 0;
+    for (int e = 1; e <= NumBarras; ++e) {
+        Real L, c, s;
+        ComprimentoECossenos(e, L, c, s);
+        k = std::max(k, std::fabs(RigidezAxial(e, L)));
+    }
+    const Real tomado = 4 * k * k / Penalidade;
+    std::vector<bool> restrita(static_cast<std::size_t>(NumEquacoes) + 1, false);
+    for (int i = 1; i <= NumApoios; ++i)
+        for (int d = 1; d <= GrausPorNo; ++d)
+            if (DirecaoRestrita(CodigoRestricao[i], d)) restrita[Equacao(NoApoio[i], d)] = true;
+    // j = 1..NumEquacoes, the free ones: d_j = U(j,j)² against K(j,j).
+    for (int j = 1; j <= NumEquacoes; ++j) {
+        if (restrita[j]) continue;
+        const Real u = Rigidez[EnderecoDiagonal[j]], diagonal = std::fabs(DiagonalMontada[j]);
+        if (!std::isfinite(u) || !std::isfinite(diagonal) || !std::isfinite(tomado)) return false;
+        if (!(tomado <= 1e-12L * diagonal)) return false;
+        if (!(u * u > LimiteDaTriagem * diagonal)) return false;
+    }
+    return true;
 }
 
 } // namespace RotinasCalculo

@@ -28,4 +28,20 @@ constexpr Real LimiteDoPivo = 1e-10L;
 // stable structure. Needs a model that VerificaDados accepts.
 std::vector<DirecaoDoNo> Mecanismos();
 
+// A pivot of the analysis's own factorisation above this share of its
+// assembled diagonal is firm beyond doubt: four orders above LimiteDoPivo.
+constexpr Real LimiteDaTriagem = 1e-6L;
+
+// After an analysis that Calcula finished: whether every free direction kept
+// a firm pivot in the analysis's own factorisation (U(j,j)² against the
+// diagonal before it, DiagonalMontada). The restrained directions carry the
+// penalty, 1e60, so what their rows take from a free direction's pivot is of
+// the order of K²/1e60: the pivots of the free directions are those of the
+// stiffness of the free directions alone, which Mecanismos factorises, up to
+// rounding. Every pivot firm means Mecanismos finds nothing; any doubt (a
+// pivot below LimiteDaTriagem, a bar too stiff beside the penalty for that
+// argument, a value that is no number) answers false, and the search itself
+// must decide. Leaves the floating-point flags as it found them.
+bool PivosLivresFirmes();
+
 } // namespace RotinasCalculo

@@ -11,7 +11,9 @@
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
 #include "arquivos/Leitor.h"
+#include "calculo/Calcula.h"
 #include "calculo/ConfereEstrutura.h"
+#include "calculo/Mecanismos.h"
 #include "calculo/Perfil.h"
 
 using namespace RotinasCalculo;
@@ -205,6 +207,65 @@ TEST(ConfereEstrutura, TrelicasEstaveisNaoDaoAlarme)
         }
         Confere(nome.c_str(), ConfereEstrutura(), {{Info, Assunto::Indeterminacao, Nenhuma, 0, c.palavras}});
     }
+}
+
+// After an analysis that goes through, the screen of its own pivots never
+// calls firm a structure in which the search finds a mechanism, and calls
+// firm every stable truss of the samples, where the search is then spared;
+// the findings without the search are then those with it.
+TEST(ConfereEstrutura, TriagemDosPivosDaAnaliseNaoEscondeMecanismos)
+{
+    const auto exemplo = [](const char* nome) {
+        return [nome] {
+            ZeraModelo();
+            ConfiguracaoDesenho configuracao;
+            EstadoEntrada estado(configuracao);
+            std::int32_t NumErro = 0;
+            Abrir(estado, Exemplo(nome), NumErro, nullptr);
+            ASSERT_EQ(NumErro, 0) << nome;
+        };
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> monta;
+        bool estavel;
+    } casos[] = {
+        {"quadrado sem diagonal, dois apoios fixos", [] { Quadrado(11); }, false},
+        {"quadrado sem diagonal, outros números",
+         [] { Quadrado(11); PropElasticas[1][1] = 2E8L; PropSecoes[1][1] = 0.001L; }, false},
+        {"nó entre duas barras alinhadas",
+         [] { Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 2, 0).Barra(1, 1, 2).Barra(2, 2, 3).Material(1, 1).Secao(1, 1)
+                  .Apoio(1, 11).Apoio(3, 11); }, false},
+        {"só roletes verticais", [] { Triangulo().Apoio(1, 1).Apoio(2, 1).Apoio(3, 1); }, false},
+        {"direção livre sobre mola",
+         [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
+                  .Apoio(2, 1, 500, 0); }, true},
+        {"quadrado com diagonal", [] { Quadrado(1).Barra(5, 1, 3); }, true},
+        {"triângulo com dois apoios fixos", [] { Triangulo().Apoio(1, 11).Apoio(2, 11); }, true},
+        {"exemplo do relatório", TresBarras, true},
+        {"ponte.dat", exemplo("ponte.dat"), true},
+        {"limite.dat", exemplo("limite.dat"), true},
+    };
+    PastaTemporaria pasta;
+    int instaveisAnalisadas = 0;
+    for (const auto& c : casos) {
+        c.monta();
+        try {
+            Calcula(pasta.Caminho("t.dat"));
+        } catch (const ErroAnalise&) {
+            EXPECT_FALSE(c.estavel) << c.nome;
+            continue;  // a failed analysis always gets the search
+        }
+        const bool firmes = PivosLivresFirmes();
+        EXPECT_EQ(firmes, c.estavel) << c.nome;
+        EXPECT_EQ(Mecanismos().empty(), c.estavel) << c.nome;
+        if (!c.estavel) ++instaveisAnalisadas;
+        if (firmes) {
+            EXPECT_EQ(Todas(ConfereEstruturaSemMecanismos()), Todas(ConfereEstrutura())) << c.nome;
+        }
+    }
+    // The sway of the square runs through the analysis with a tiny pivot.
+    EXPECT_GE(instaveisAnalisadas, 1);
 }
 
 TEST(ConfereEstrutura, ModeloVazioNaoDaNada)
