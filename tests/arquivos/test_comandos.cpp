@@ -79,7 +79,7 @@ TEST_F(Comandos, SalvarDizOQueFalhou)
     const ResultadoComando falta = ExecutaSalvar(estado, pasta.Caminho("x/b.dat"), Anota());
     EXPECT_EQ(falta.desfecho, Desfecho::NaoSalvou);
     EXPECT_EQ(falta.Mensagem(), "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/b.dat") +
-                                    "\": No such file or directory");
+                                    "\": arquivo ou pasta inexistente");
 
     configuracao.Titulo = "✓";
     EXPECT_EQ(ExecutaSalvar(estado, pasta.Caminho("c.dat"), Anota()).Mensagem(),
@@ -137,7 +137,7 @@ TEST_F(Comandos, DesenhaMostraAFiguraMesmoSemPoderGravarDesenhoWmf)
     std::filesystem::create_directory("desenho.wmf");
     const ResultadoComando semArquivo = ExecutaDesenha(configuracao, 787, 379, 0, mostra);
     EXPECT_EQ(semArquivo.desfecho, Desfecho::DesenhoFalhou);
-    EXPECT_EQ(semArquivo.Mensagem(), "Não foi possível gravar desenho.wmf: Is a directory");
+    EXPECT_EQ(semArquivo.Mensagem(), "Não foi possível gravar desenho.wmf: é uma pasta");
     EXPECT_EQ(mostrados, 2);
 
     configuracao.Escala = "1,5";

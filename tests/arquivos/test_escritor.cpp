@@ -291,10 +291,10 @@ TEST_F(Escritor, PastaInexistenteAlvoPastaOuFalhaNoMeioDeixamOAntigo)
         const char* motivo;
         rlim_t limite;  // 0: none
     } casos[] = {
-        {"nao/existe.dat", "No such file or directory", 0},
-        {"salvo.dat/filho.dat", "Not a directory", 0},
-        {"", "Is a directory", 0},
-        {"salvo.dat", "File too large", 1000},
+        {"nao/existe.dat", "arquivo ou pasta inexistente", 0},
+        {"salvo.dat/filho.dat", "um nome do caminho não é uma pasta", 0},
+        {"", "é uma pasta", 0},
+        {"salvo.dat", "arquivo grande demais", 1000},
     };
     for (const auto& c : casos) {
         NumNos = -7;

@@ -137,7 +137,7 @@ TEST_F(Janela, ArquivoQueNaoAbreDizNaoFoiPossivelAbrir)
     // "analisa dados" on it: the general error box with the system's reason.
     p.Dispara("analisadados1");
     ASSERT_EQ(p.dialogos.erros.size(), 1);
-    EXPECT_TRUE(p.dialogos.erros[0].contains("No such file or directory"));
+    EXPECT_TRUE(p.dialogos.erros[0].contains("arquivo ou pasta inexistente"));
     EXPECT_TRUE(p.dialogos.erros[0].endsWith('.'));
 }
 

@@ -112,7 +112,7 @@ TEST_F(ModeloJanela, ArquivoQueNaoAbreOuReleituraQueParaTambemNaoSaoCalculados)
 TEST_F(ModeloJanela, DesenhoWmfQueNaoPodeSerGravadoEUmAvisoAParte)
 {
     std::filesystem::create_directory("desenho.wmf");
-    const QString aviso = "Não foi possível gravar desenho.wmf: Is a directory";
+    const QString aviso = "Não foi possível gravar desenho.wmf: é uma pasta";
     Programa p;
     p.dialogos.aAbrir = {CopiaParaAqui(Exemplo("trelica-exemplo.dat"), "e.dat")};
     p.Dispara("Abrir2");

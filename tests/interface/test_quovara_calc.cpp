@@ -172,7 +172,7 @@ TEST(QuovaraCalcRegrava, CadaCodigoDeSaida)
          "Leitura interrompida na etapa 4 (LerPropElasticas)\n", false},
         {"--regrava '" + Exemplo("ponte.dat") + "' '" + pasta.Caminho("x/s.dat") + "'", 4,
          "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/s.dat") +
-             "\": No such file or directory\n",
+             "\": arquivo ou pasta inexistente\n",
          false},
         {"--regrava '" + pasta.Caminho("largo.dat") + "' '" + saida + "'", 4,
          "Não foi possível salvar\nTabela de nós, linha 1, coluna 1 (X): o valor '-0.000123456789012' não deixa "
@@ -236,7 +236,7 @@ TEST(QuovaraCalcDesenho, DesenhoQueNaoPodeSerGravadoSaiComCincoSemAnalisar)
     const auto r = RodaEm(pasta, "--desenho dados.dat");
     EXPECT_EQ(r.status, 5);
     EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erros, "Não foi possível abrir\nNão foi possível criar \"desenho.wmf\": Is a directory\n");
+    EXPECT_EQ(r.erros, "Não foi possível abrir\nNão foi possível criar \"desenho.wmf\": é uma pasta\n");
     EXPECT_FALSE(ArquivoExiste(pasta.Caminho("dados.sai")));
 }
 
@@ -384,12 +384,12 @@ TEST_F(Analise, SaidaPadraoQueNaoPodeSerEscritaViraErroDeEntradaSaida)
     BarraVerticalComNo1Livre();
     auto r = RodaModelo(" >&-");
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: Bad file descriptor\n");
+    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: o arquivo não está aberto\n");
     EXPECT_EQ(LeBytes(relatorio), "");
 
     r = RodaModelo(" >/dev/full");
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: No space left on device\n");
+    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: não há espaço no disco\n");
 }
 
 TEST_F(Analise, ErroDePontoFlutuanteERelatorioQueNaoPodeSerCriado)
@@ -408,7 +408,7 @@ TEST_F(Analise, ErroDePontoFlutuanteERelatorioQueNaoPodeSerCriado)
     std::filesystem::create_directory(relatorio);
     r = RodaModelo();
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erros, Recusa + "Não foi possível criar \"" + relatorio + "\": Is a directory\n");
+    EXPECT_EQ(r.erros, Recusa + "Não foi possível criar \"" + relatorio + "\": é uma pasta\n");
 }
 
 TEST_F(Analise, LeituraQueParaOuArquivoQueNaoAbreNaoAnalisam)
