@@ -3,14 +3,32 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include "interface/FechaAposPintar.h"
 #include "interface/Fontes.h"
 #include "interface/Icones.h"
 
+namespace {
+
+// The toolkit's own texts (file dialogs, the colour chooser, message-box
+// buttons, the text boxes' context menus) in Brazilian Portuguese, as the
+// rest of the program speaks, whatever the user's locale. Without the
+// translations installed they stay in English, and the program runs.
+void InstalaTraducoesDoToolkit()
+{
+    static QTranslator traducoes;
+    if (traducoes.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducoes);
+}
+
+} // namespace
+
 void PreparaAplicacao()
 {
+    InstalaTraducoesDoToolkit();
     QApplication::setApplicationName(TituloAplicacao);
     QApplication::setOrganizationName(TituloAplicacao);
     QApplication::setDesktopFileName(QStringLiteral("quovara"));
