@@ -53,7 +53,8 @@ TEST_F(Comandos, AbrirDizComoTerminouEDesenhaSoAposLeituraInteira)
     const ResultadoComando parou = ExecutaAbrir(estado, DadoTeste("virgula-decimal.dat"), Anota(), desenha);
     EXPECT_EQ(parou.desfecho, Desfecho::LeituraInterrompida);
     EXPECT_EQ(parou.NumErro, 4);
-    EXPECT_EQ(parou.Mensagem(), "Leitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(parou.Mensagem(), "Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                "linha 12: \"2,5\" não é um número real — use ponto como separador decimal");
     EXPECT_EQ(desenhos, 1);
 
     const ResultadoComando falta = ExecutaAbrir(estado, pasta.Caminho("nada.dat"), Anota(), desenha);
@@ -89,7 +90,10 @@ TEST_F(Comandos, SalvarDizOQueFalhou)
     // The read-back's keyword message reaches the caller, then its stop.
     estado.Caixa(Tabela::Barras).Texto = "2";
     const ResultadoComando parou = ExecutaSalvar(estado, pasta.Caminho("d.dat"), Anota());
-    EXPECT_EQ(parou.Mensagem(), "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(parou.Mensagem(), "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                "linha 10: \"       3       1       3       1       1\" não é o cabeçalho esperado "
+                                "\"PROPRIEDADES ELÁSTICAS = n\" — parece uma linha de dados: confira a quantidade "
+                                "de barras");
     EXPECT_EQ(parou.NumErro, 4);
     EXPECT_EQ(falta.NumErro, 0);
     EXPECT_EQ(avisos,

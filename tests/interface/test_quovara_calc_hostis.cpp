@@ -105,6 +105,7 @@ std::vector<Caso> Casos()
          NaoAbre + "Não foi possível abrir \"p.dat\": é uma pasta\n", {}, {}},
         {"maior real salvo sobre o próprio arquivo", MaiorReal, "--regrava m.dat m.dat", 4,
          "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)\n"
+         "linha 12: \"1.18973149536E4932\" passa do maior número real aceito\n"
          "O arquivo \"m.dat\" ficou como estava.\n",
          {"m.dat"}, {}},
         {"saída padrão fechada", [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); }, "a.dat >&-", 7,
