@@ -121,6 +121,10 @@ void GradeEntrada::PintaCanto(QWidget* canto)
     opcao.palette = palette();
     opcao.state = QStyle::State_Enabled | QStyle::State_Raised;
     opcao.rect = canto->rect();
+    // Drawn as a section of the number column under it: the style then
+    // draws its right edge, the line between column 0 and column 1 that a
+    // lone horizontal section leaves out ("Nó X" would read as one word).
+    opcao.orientation = Qt::Vertical;
     opcao.position = QStyleOptionHeader::OnlyOneSection;
     opcao.text = QString::fromStdString(modelo_.Tabela().Celula(0, 0));
     opcao.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
