@@ -90,7 +90,15 @@ void GradeEntrada::mouseDoubleClickEvent(QMouseEvent* evento)
 void GradeEntrada::keyPressEvent(QKeyEvent* evento)
 {
     edicaoAdiada_.stop();
-    QTableView::keyPressEvent(evento);
+    if (evento->matches(QKeySequence::Copy)) {
+        emit CopiaPedida();
+    } else if (evento->matches(QKeySequence::Paste)) {
+        emit ColagemPedida();
+    } else if (evento->key() == Qt::Key_Delete && evento->modifiers() == Qt::NoModifier) {
+        emit ApagamentoPedido();
+    } else {
+        QTableView::keyPressEvent(evento);
+    }
 }
 
 void GradeEntrada::timerEvent(QTimerEvent* evento)
