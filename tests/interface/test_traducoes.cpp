@@ -9,13 +9,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "controles/Dialogos.h"
-#include "interface/ApoioJanela.h"
 
 namespace {
 
@@ -61,8 +61,12 @@ void DialogosDoToolkitEmPortugues()
     EXPECT_TRUE(cor.rotulos.contains("Cores &básicas")) << cor.rotulos.join('|').toStdString();
     EXPECT_TRUE(cor.botoes.contains("Cancelar")) << cor.botoes.join('|').toStdString();
 
-    // The text boxes' context menu.
+    // The text boxes' context menu; the dialogs' dates and sizes.
     EXPECT_EQ(QApplication::translate("QLineEdit", "&Undo"), "&Desfazer");
+    EXPECT_EQ(QLocale().monthName(12), "dezembro");
+    // What Qt's own translation leaves out: the kind of a folder.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Pasta");
+    EXPECT_EQ(QLocale().formattedDataSize(2048), "2,00 KiB");
 }
 
 TEST(Traducoes, DialogosDoToolkitEmPortugues) { DialogosDoToolkitEmPortugues(); }
