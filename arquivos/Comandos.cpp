@@ -9,6 +9,7 @@
 #include "desenho/DesenhaEstrutura.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Equilibrio.h"
+#include "calculo/Resultados.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -143,6 +144,8 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     using namespace RotinasCalculo;
     Constatacoes constatacoes = ConfereEstrutura();
     const auto falha = [&constatacoes](std::string detalhe) {
+        // The results of an earlier analysis are not this structure's.
+        Resultados.Completos = false;
         ResultadoComando r = Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, std::move(detalhe));
         r.Constatacoes = std::move(constatacoes);
         return r;

@@ -12,6 +12,7 @@
 #include "ApoioTestes.h"
 #include "arquivos/Comandos.h"
 #include "calculo/Modelo.h"
+#include "calculo/Resultados.h"
 #include "TrelicaTeste.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -226,6 +227,13 @@ TEST_F(Comandos, CalculaConfereAEstruturaAntesEDepoisDaAnalise)
     ASSERT_EQ(estavel.Equilibrio.size(), 1u);
     EXPECT_EQ(estavel.Equilibrio[0].Tipo, Gravidade::Informacao);
     EXPECT_EQ(LeBytes(relatorio), RelatorioTresBarras());
+
+    // Refused by the check after a whole analysis: the results in memory
+    // are no longer those of the structure.
+    ASSERT_TRUE(RotinasCalculo::Resultados.Completos);
+    quadrado(1);
+    EXPECT_FALSE(ExecutaCalcula(dados).Concluido());
+    EXPECT_FALSE(RotinasCalculo::Resultados.Completos);
 }
 
 // An allocation that fails is one more failure of the command, told in
