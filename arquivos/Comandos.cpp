@@ -159,6 +159,8 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     using namespace RotinasCalculo;
     Constatacoes constatacoes = ConfereEstruturaSemMecanismos();
     const auto falha = [&constatacoes](std::string detalhe) {
+        // The results of an earlier analysis are not this structure's.
+        Resultados.Completos = false;
         ResultadoComando r = Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, std::move(detalhe));
         r.Constatacoes = std::move(constatacoes);
         return r;
@@ -166,8 +168,6 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     const auto erro = std::find_if(constatacoes.begin(), constatacoes.end(),
                                    [](const Constatacao& c) { return c.Tipo == Gravidade::Erro; });
     if (erro != constatacoes.end()) {
-        // Refused before the analysis: no results stand for this model.
-        Resultados.Completos = false;
         const std::string motivo = erro->Texto;
         CompletaConstatacoes(constatacoes);
         return falha(motivo);

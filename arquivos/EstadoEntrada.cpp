@@ -118,6 +118,31 @@ void EstadoEntrada::DefineNumCasos(int n)
     if (CasosMudaram) CasosMudaram();
 }
 
+ConjuntoDeCasos EstadoEntrada::Casos() const
+{
+    ConjuntoDeCasos conjunto{casos_, mostrado_};
+    CasoCarga& mostrado = conjunto.casos[static_cast<std::size_t>(mostrado_ - 1)];
+    mostrado.Titulo = Edit8;
+    mostrado.Caixa = Caixa(Tabela::Cargas);
+    mostrado.Grade = Grade(Tabela::Cargas);
+    for (CasoCarga& caso : conjunto.casos) caso.Grade.observador = {};
+    return conjunto;
+}
+
+void EstadoEntrada::RestauraCasos(const ConjuntoDeCasos& conjunto)
+{
+    if (conjunto.casos.empty() || conjunto.mostrado < 1 || conjunto.mostrado > static_cast<int>(conjunto.casos.size()))
+        throw std::out_of_range("casos de carga inválidos");
+    casos_ = conjunto.casos;
+    mostrado_ = conjunto.mostrado;
+    // The case shown goes into the loads table; its entry is the stand-in.
+    CasoCarga& mostrado = casos_[static_cast<std::size_t>(mostrado_ - 1)];
+    Edit8 = mostrado.Titulo;
+    Caixa(Tabela::Cargas) = mostrado.Caixa;
+    Grade(Tabela::Cargas).TrocaConteudo(mostrado.Grade);
+    AvisaCaso();
+}
+
 void EstadoEntrada::Reinicia()
 {
     DefineNumCasos(1);

@@ -44,6 +44,13 @@ struct CasoCarga {
     TabelaEntrada Grade;
 };
 
+// Every load case and the one shown, as a copy of their own (no window
+// follows its tables).
+struct ConjuntoDeCasos {
+    std::vector<CasoCarga> casos;
+    int mostrado = 1;
+};
+
 struct EstadoEntrada {
     // The tables with their titles and widths, each with one data row
     // showing its number and defaults, as the count handler writes them
@@ -73,6 +80,10 @@ struct EstadoEntrada {
     void RemoveCasoMostrado();
     // Keeps cases 1..n (n >= 1), adding cases as AcrescentaCaso makes them.
     void DefineNumCasos(int n);
+    // A copy of every case, the one shown with what its table, count box
+    // and Edit8 hold; and the cases put back from such a copy.
+    ConjuntoDeCasos Casos() const;
+    void RestauraCasos(const ConjuntoDeCasos& conjunto);
 
     // Everything back to what the program shows at start, the structure's
     // title included; the other drawing settings stay.
@@ -87,6 +98,8 @@ struct EstadoEntrada {
     std::function<void(Tabela)> ContagemMudou;
     // Tells the window that Edit8 changed.
     std::function<void()> TituloCargaMudou;
+    // Tells the window that the structure's title changed (an undo).
+    std::function<void()> TituloEstruturaMudou;
     // Tells the window that the case shown or the number of cases changed.
     std::function<void()> CasosMudaram;
 

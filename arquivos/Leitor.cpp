@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arquivos/Contagem.h"
+#include "arquivos/ParadaLeitura.h"
 #include "calculo/Modelo.h"
 #include "calculo/Perfil.h"
 #include "texto/ArquivoLeitura.h"
@@ -18,49 +19,37 @@ using namespace RotinasCalculo;
 
 namespace {
 
-// A count or a row number the model cannot hold.
-class ErroCapacidade : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 struct Leitura {
     ArquivoTextoLeitura& arquivo;
     EstadoEntrada& estado;
     const FuncaoAviso& aviso;
     std::vector<std::string> titulosDosCasos;  // as read, case by case
+    ParteDoArquivo parte;                      // the part being read, for the message of a stop
 };
 
-// The count of a header line: the text after its first "=", or the whole
-// line when it has none; optional blanks, an integer, nothing after it.
-std::int32_t ContagemDaLinha(std::string_view linha)
+// A header or load-case line and its count, within the part's capacity.
+// When `chave` (Windows-1252 bytes) is given, it is searched anywhere in
+// the line, case-sensitive; without it the user is told, and the reading
+// goes on.
+std::int32_t LeContagem(Leitura& l, const ParteDoArquivo& parte, std::string_view chave = {},
+                        const char* mensagem = "", std::string* linhaLida = nullptr)
 {
-    const auto igual = linha.find('=');
-    return ConverteInteiro(igual == std::string_view::npos ? linha : linha.substr(igual + 1));
-}
-
-std::int32_t ContagemLimitada(std::string_view linha, std::int32_t maximo)
-{
-    const std::int32_t n = ContagemDaLinha(linha);
-    if (n < 0 || n > maximo) throw ErroCapacidade("contagem fora da capacidade");
-    return n;
-}
-
-// A header line; the keyword (Windows-1252 bytes) is searched anywhere in it,
-// case-sensitive. Without it the user is told, and the reading goes on.
-std::string LeCabecalho(Leitura& l, std::string_view chave, const char* mensagem)
-{
+    l.parte = parte;
+    const std::int64_t numero = l.arquivo.LinhaAtual();
+    const bool fim = l.arquivo.FimDeArquivo();
     std::string linha = l.arquivo.LeLinha();
-    if (linha.find(chave) == std::string::npos && l.aviso) l.aviso(mensagem + Cp1252ParaUtf8(linha));
-    return linha;
+    if (!chave.empty() && linha.find(chave) == std::string::npos && l.aviso) l.aviso(mensagem + Cp1252ParaUtf8(linha));
+    if (linhaLida) *linhaLida = linha;
+    return ContagemDaLinha(linha, numero, fim, parte);
 }
 
-// The number that opens a record: the row it goes to, within 1..maximo.
-std::int32_t LinhaDoRegistro(Leitura& l, std::int32_t maximo)
+// The number that opens record `lido` (from 0) of `total`: the row it goes
+// to, within 1..capacity. The file may not end before it.
+std::int32_t LinhaDoRegistro(Leitura& l, int lido, int total)
 {
-    const std::int32_t n = l.arquivo.LeInteiro();
-    if (n < 1 || n > maximo) throw ErroCapacidade("linha fora da capacidade");
-    return n;
+    if (l.arquivo.FimAposBrancos())
+        throw ParadaDeLeitura(MotivoFimDosRegistros(l.arquivo.LinhaAtual(), lido, total, l.parte));
+    return NumeroDoRegistro(l.arquivo.LeInteiro(), l.arquivo.LinhaAtual(), l.parte);
 }
 
 void LerCabecalho(Leitura& l)
@@ -76,12 +65,12 @@ void LerCabecalho(Leitura& l)
 
 void LerCoordenadas(Leitura& l)
 {
-    NumNos = ContagemLimitada(l.arquivo.LeLinha(), MaxNos);
+    NumNos = LeContagem(l, ParteNos());
     NumEquacoes = NumNos * GrausPorNo;
     DimensoesPorNo = 2;
     std::fill(std::begin(NoLido), std::end(NoLido), false);
     for (int i = 1; i <= NumNos; ++i) {
-        const std::int32_t n = LinhaDoRegistro(l, MaxNos);
+        const std::int32_t n = LinhaDoRegistro(l, i - 1, NumNos);
         for (int k = 1; k <= DimensoesPorNo; ++k) Coordenadas[n][k] = l.arquivo.LeReal();
         NoLido[n] = true;
         l.arquivo.PulaLinha();
@@ -90,11 +79,11 @@ void LerCoordenadas(Leitura& l)
 
 void LerIncidencias(Leitura& l)
 {
-    NumBarras = ContagemLimitada(LeCabecalho(l, "INCID\xCA" "NCIAS", "Erro nas incidências das barras "), MaxBarras);
+    NumBarras = LeContagem(l, ParteBarras(), "INCID\xCA" "NCIAS", "Erro nas incidências das barras ");
     NosPorBarra = 2;
     std::fill(std::begin(BarraLida), std::end(BarraLida), false);
     for (int i = 1; i <= NumBarras; ++i) {
-        const std::int32_t b = LinhaDoRegistro(l, MaxBarras);
+        const std::int32_t b = LinhaDoRegistro(l, i - 1, NumBarras);
         for (int j = 1; j <= NosPorBarra; ++j) Incidencias[b][j] = l.arquivo.LeInteiro();
         SecaoDaBarra[b] = l.arquivo.LeInteiro();
         MaterialDaBarra[b] = l.arquivo.LeInteiro();
@@ -105,10 +94,10 @@ void LerIncidencias(Leitura& l)
 
 void LerPropElasticas(Leitura& l)
 {
-    NumMateriais = ContagemLimitada(LeCabecalho(l, "EL\xC1" "STICAS", "Erro nas propriedades elásticas "), MaxMateriais);
+    NumMateriais = LeContagem(l, ParteMateriais(), "EL\xC1" "STICAS", "Erro nas propriedades elásticas ");
     std::fill(std::begin(MaterialLido), std::end(MaterialLido), false);
     for (int i = 1; i <= NumMateriais; ++i) {
-        const std::int32_t m = LinhaDoRegistro(l, MaxMateriais);
+        const std::int32_t m = LinhaDoRegistro(l, i - 1, NumMateriais);
         for (int k = 1; k <= NumPropElasticas; ++k) PropElasticas[m][k] = l.arquivo.LeReal();
         MaterialLido[m] = true;
         l.arquivo.PulaLinha();
@@ -117,10 +106,10 @@ void LerPropElasticas(Leitura& l)
 
 void LerPropSecoes(Leitura& l)
 {
-    NumSecoes = ContagemLimitada(LeCabecalho(l, "SE\xC7\xD5" "ES", "Erro nas propriedades da seção "), MaxSecoes);
+    NumSecoes = LeContagem(l, ParteSecoes(), "SE\xC7\xD5" "ES", "Erro nas propriedades da seção ");
     std::fill(std::begin(SecaoLida), std::end(SecaoLida), false);
     for (int i = 1; i <= NumSecoes; ++i) {
-        const std::int32_t s = LinhaDoRegistro(l, MaxSecoes);
+        const std::int32_t s = LinhaDoRegistro(l, i - 1, NumSecoes);
         for (int k = 1; k <= NumPropSecao; ++k) PropSecoes[s][k] = l.arquivo.LeReal();
         SecaoLida[s] = true;
         l.arquivo.PulaLinha();
@@ -129,7 +118,7 @@ void LerPropSecoes(Leitura& l)
 
 void LerCondicoesContorno(Leitura& l)
 {
-    NumApoios = ContagemLimitada(LeCabecalho(l, "CONDI\xC7\xD5" "ES", "Erro nas condições de contorno "), MaxApoios);
+    NumApoios = LeContagem(l, ParteApoios(), "CONDI\xC7\xD5" "ES", "Erro nas condições de contorno ");
     for (int i = 1; i <= NumApoios; ++i) {
         NoApoio[i] = l.arquivo.LeInteiro();
         CodigoRestricao[i] = l.arquivo.LeInteiro();
@@ -150,14 +139,20 @@ std::string TituloDoCaso(std::string_view linha)
 
 void LerCarregamento(Leitura& l)
 {
-    NumCasosCarga = ContagemLimitada(LeCabecalho(l, "CARREGAMENTO", "Erro no carregamento "), MaxCasosCarga);
+    NumCasosCarga = LeContagem(l, ParteCarregamento(), "CARREGAMENTO", "Erro no carregamento ");
     for (int q = 1; q <= NumCasosCarga; ++q) {
-        const std::string linha = l.arquivo.LeLinha();
+        std::string linha;
+        try {
+            NumNosCarregados[q] = LeContagem(l, ParteCaso(q), {}, "", &linha);
+        } catch (const ParadaDeLeitura&) {
+            // A read that stops later leaves the title last read in Edit8.
+            l.estado.Edit8 = TituloDoCaso(linha);
+            if (l.estado.TituloCargaMudou) l.estado.TituloCargaMudou();
+            throw;
+        }
         l.titulosDosCasos.push_back(TituloDoCaso(linha));
-        // A read that stops later leaves the title last read in Edit8.
         l.estado.Edit8 = l.titulosDosCasos.back();
         if (l.estado.TituloCargaMudou) l.estado.TituloCargaMudou();
-        NumNosCarregados[q] = ContagemLimitada(linha, MaxNosCarregados);
         for (int j = 1; j <= NumNosCarregados[q]; ++j) {
             NoCarregado[j][q] = l.arquivo.LeInteiro();
             for (int k = 1; k <= GrausPorNo; ++k) CargasNodais[j][k][q] = l.arquivo.LeReal();
@@ -245,7 +240,7 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
            const FuncaoAviso& aviso, std::string* motivo)
 {
     ArquivoTextoLeitura arquivo(NomeArquivo);
-    Leitura l{arquivo, estado, aviso, {}};
+    Leitura l{arquivo, estado, aviso, {}, ParteNos()};
     if (motivo) motivo->clear();
     try {
         NumErro = 1;
@@ -264,11 +259,14 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
         LerCarregamento(l);
         arquivo.Fecha();
         PreencheTabelas(estado, l.titulosDosCasos);
-    } catch (const ErroConversao&) {
+    } catch (const ParadaDeLeitura& e) {
+        if (motivo) *motivo = e.what();
         return;
-    } catch (const ErroCapacidade&) {
+    } catch (const ErroNumeroNoArquivo& e) {
+        if (motivo) *motivo = MotivoDoNumero(e.Linha, e.Corrida, e.Real, l.parte);
         return;
-    } catch (const ErroEntradaSaida&) {
+    } catch (const ErroEntradaSaida& e) {
+        if (motivo) *motivo = MotivoDoSistemaNaLinha(arquivo.LinhaAtual(), e.what());
         return;
     } catch (const ErroLimite& e) {
         if (motivo) *motivo = e.what();

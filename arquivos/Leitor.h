@@ -17,14 +17,16 @@ using FuncaoAviso = std::function<void(const std::string& mensagem)>;
 //   1 LerCabecalho, 2 LerCoordenadas, 3 LerIncidencias, 4 LerPropElasticas,
 //   5 LerPropSecoes, 6 LerCondicoesContorno, 7 LerCarregamento.
 // A value that cannot be read (not a number, a count out of the model's
-// capacity, a row number outside 1..capacity) ends the read with NumErro at
-// its step: the file is closed, the tables are left as they were, and the
-// model holds what was read so far. So do a file or a line beyond the
-// reader's bounds (ArquivoTextoLeitura) and an allocation that fails; for
-// these `motivo`, when given, receives what stopped the read ("A linha 2
-// passa de 65536 caracteres, ..."), and is left empty otherwise. A file
-// that cannot be opened, or is not a regular file, throws ErroEntradaSaida
-// and changes nothing.
+// capacity, a row number outside 1..capacity, the end of the file where a
+// line is due) ends the read with NumErro at its step: the file is closed,
+// the tables are left as they were, and the model holds what was read so
+// far. So do a file or a line beyond the reader's bounds
+// (ArquivoTextoLeitura) and an allocation that fails. Every stop gives
+// `motivo`, when asked for, the line that tells where and why
+// (ParadaLeitura.h: "linha 12: \"2,1E8\" não é um número real — use ponto
+// como separador decimal"; "A linha 2 passa de 65536 caracteres, ...");
+// a whole read leaves it empty. A file that cannot be opened, or is not a
+// regular file, throws ErroEntradaSaida and changes nothing.
 void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
            const FuncaoAviso& aviso, std::string* motivo = nullptr);
 

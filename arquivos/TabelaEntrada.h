@@ -21,6 +21,9 @@ public:
     int LarguraColuna(int coluna) const { return colunas_.at(coluna).Largura; }
 
     void DefineNumLinhas(int linhas);
+    // The rows that hold cells, hidden ones included: no cell of a row at
+    // or beyond it was ever written.
+    int LinhasGuardadas() const { return colunas_.empty() ? 0 : static_cast<int>(celulas_.size() / colunas_.size()); }
     // Empty for a cell never written.
     const std::string& Celula(int coluna, int linha) const;
     void DefineCelula(int coluna, int linha, std::string texto);

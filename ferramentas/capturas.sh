@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
 . ferramentas/pacotes.sh
-instala_pacotes g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth
+instala_pacotes g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation xvfb xauth
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUOVARA_TESTES=OFF
 cmake --build build/release -j"$(nproc)" --target captura_tela
 # The report and desenho.wmf are written beside the copy, not into exemplos/.

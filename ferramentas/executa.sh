@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ferramentas/pacotes.sh
-instala_pacotes g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
+instala_pacotes g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUOVARA_TESTES=OFF
 cmake --build build/release -j"$(nproc)"
 exec build/release/interface/quovara

@@ -12,9 +12,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The library dependencies come from dpkg-shlibdeps; the toolkit loads its
-# window-system plugins at run time, which no library names.
+# window-system plugins and its own texts in Portuguese (the file dialogs,
+# the colour chooser) at run time, which no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # The stand-ins of the fonts the windows name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "análise de treliças planas / plane truss analysis")

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -12,6 +13,7 @@
 #include "desenho/FiguraComTitulo.h"
 #include "desenho/SvgDesenho.h"
 #include "interface/PintaDesenho.h"
+#include "texto/ArquivoEscrita.h"
 
 namespace {
 
@@ -20,23 +22,40 @@ std::runtime_error Falha(const QString& nome, const QString& motivo)
     return std::runtime_error((nome + ": " + motivo).toStdString());
 }
 
+// The picture's bytes are made in memory and written as the SVG file is:
+// a file that cannot be written is told with the system's reason, in
+// Portuguese, and an old file of that name stays whole until the new one is.
+void GravaBytes(const QString& nome, const QByteArray& bytes)
+{
+    ArquivoTextoEscrita arquivo(QFile::encodeName(nome).toStdString(), ArquivoTextoEscrita::Modo::Substituicao);
+    arquivo.Escreve(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    arquivo.Fecha();
+}
+
 void GravaPng(const QString& nome, const FiguraDiagrama& f)
 {
-    QImageWriter escritor(nome, "png");
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
+    QImageWriter escritor(&memoria, "png");
     if (!escritor.write(PintaDiagrama(f.Registros, f.Largura, f.Altura))) throw Falha(nome, escritor.errorString());
+    GravaBytes(nome, bytes);
 }
 
 // The picture fills the page within its margins, its aspect kept, centred.
 void GravaPdf(const QString& nome, const FiguraDiagrama& f)
 {
-    QPdfWriter pdf(nome);
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&memoria);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     pdf.setTitle(QString::fromStdString(f.Titulo));
     pdf.setCreator(QStringLiteral("Quovara"));
     QPainter pintor;
-    if (!pintor.begin(&pdf)) throw Falha(nome, QStringLiteral("o arquivo não pôde ser criado"));
+    if (!pintor.begin(&pdf)) throw Falha(nome, QStringLiteral("o documento não pôde ser começado"));
     const double escala = std::min(pdf.width() / static_cast<double>(f.Largura), pdf.height() / static_cast<double>(f.Altura));
     pintor.translate((pdf.width() - escala * f.Largura) / 2, (pdf.height() - escala * f.Altura) / 2);
     pintor.scale(escala, escala);
@@ -44,7 +63,9 @@ void GravaPdf(const QString& nome, const FiguraDiagrama& f)
     pintor.setClipRect(QRect(0, 0, f.Largura, f.Altura));
     pintor.setRenderHint(QPainter::Antialiasing);
     PintaRegistros(pintor, f.Registros, PontasDasLinhas::Quadradas);
-    if (!pintor.end()) throw Falha(nome, QStringLiteral("o arquivo não pôde ser gravado"));
+    if (!pintor.end()) throw Falha(nome, QStringLiteral("o documento não pôde ser concluído"));
+    memoria.close();
+    GravaBytes(nome, bytes);
 }
 
 } // namespace

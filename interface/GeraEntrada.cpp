@@ -17,6 +17,7 @@
 
 #include "arquivos/Contagem.h"
 #include "interface/AreaDesenho.h"
+#include "interface/EdicaoEntrada.h"
 #include "controles/Dialogos.h"
 #include "interface/GradeEntrada.h"
 #include "interface/Icones.h"
@@ -54,6 +55,7 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    edicao_ = new EdicaoEntrada(estado_, [this](const std::function<void()>& trabalho) { Protegido(trabalho); }, this);
     auto* area = new QWidget(this);
     area->setFixedSize(LarguraCliente, AlturaCliente);
     setCentralWidget(area);
@@ -64,6 +66,7 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, AlturaCliente - AlturaBarraEstado, LarguraCliente, AlturaBarraEstado);
+    edicao_->DefineBarraDeEstado(StatusBar1);
     LigaEstado();
     FormCreate();
 
@@ -126,6 +129,7 @@ void TDadosEstruturaGeral::CriaMenu()
     Recentes1->setObjectName("Recentes1");
     connect(Recentes1, &QMenu::aboutToShow, this, &TDadosEstruturaGeral::PreencheRecentes);
     Sair1 = item(arquivo, "Sair1", "Sair", &TDadosEstruturaGeral::Sair1Click);
+    CriaMenuEditar();
     QMenu* ferramentas = menuBar()->addMenu("Ferramentas");
     analisadados1 = item(ferramentas, "analisadados1", "analisa dados", &TDadosEstruturaGeral::analisadados1Click);
     desenhaestrutura1 = item(ferramentas, "desenhaestrutura1", "desenha estrutura",
@@ -203,6 +207,7 @@ GradeEntrada* TDadosEstruturaGeral::CriaGrade(QWidget* pagina, Tabela t, const Q
     grade->setObjectName(QString("StringGrid%1").arg(Indice(t) + 1));
     grade->setGeometry(lugar);
     StringGrids_[Indice(t)] = grade;
+    edicao_->LigaGrade(grade, t);
     return grade;
 }
 
@@ -219,11 +224,14 @@ void TDadosEstruturaGeral::CriaContagem(QWidget* pagina, Tabela t, int x, int y,
     spinner->setObjectName(QString("UpDown%1").arg(Indice(t) + 1));
     spinner->setGeometry(x + 33, y, larguraSpinner, 24);
     spinner->DefinePosicao(dados.Posicao);
+    // Typing a count and clicking its spinner are one change until something else changes.
     connect(caixa, &QLineEdit::textEdited, this, [this, t](const QString& texto) {
-        Protegido([&] { DefineTextoContagem(estado_, t, texto.toStdString()); });
+        Protegido([&] {
+            edicao_->AlteraTabela(t, [&] { DefineTextoContagem(estado_, t, texto.toStdString()); }, Alteracao::Seguida::Sim);
+        });
     });
     connect(spinner, &UpDown::Clicado, this, [this, t](int sentido) {
-        Protegido([&] { PassoContagem(estado_, t, sentido); });
+        Protegido([&] { edicao_->AlteraTabela(t, [&] { PassoContagem(estado_, t, sentido); }, Alteracao::Seguida::Sim); });
     });
     CaixasContagem_[Indice(t)] = caixa;
     UpDowns_[Indice(t)] = spinner;
@@ -319,6 +327,7 @@ void TDadosEstruturaGeral::LigaEstado()
         SincronizaCasos();
         AgendaLegenda();
     };
+    estado_.TituloEstruturaMudou = [this] { AgendaLegenda(); };
     for (GradeEntrada* grade : StringGrids_) {
         QAbstractItemModel* modelo = grade->model();
         connect(modelo, &QAbstractItemModel::dataChanged, this, &TDadosEstruturaGeral::AgendaLegenda);
@@ -337,9 +346,11 @@ void TDadosEstruturaGeral::SincronizaContagem(Tabela t)
     UpDowns_[Indice(t)]->DefinePosicao(dados.Posicao);
 }
 
-// The arrow keys in a count box step its spinner.
+// The arrow keys in a count box step its spinner. Its undo and redo keys
+// are the menu's.
 bool TDadosEstruturaGeral::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (PedeDesfazer(evento)) return true;
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         for (std::size_t i = 0; i < CaixasContagem_.size(); ++i) {

@@ -20,6 +20,7 @@
 
 class AreaDesenho;
 class Dialogos;
+class EdicaoEntrada;
 class GradeEntrada;
 class ListaConstatacoes;
 class PaginaDiagramas;
@@ -103,6 +104,18 @@ private:
 
     void SincronizaCasos();
 
+    // The menu "Editar": undo and redo every change of the input
+    // (GeraEntradaEdicao.cpp).
+    void CriaMenuEditar();
+    void Desfaz();
+    void Refaz();
+    // Closes a cell's edit under way, keeping what was typed: an undo then
+    // starts from it.
+    void ConcluiEdicaoDeCelula();
+    // Whether the event asks a text box for its own undo or redo, which the
+    // menu "Editar" does for the whole input.
+    static bool PedeDesfazer(QEvent* evento);
+
     // The unsaved changes: the input as last read or saved, and the caption
     // that marks a difference with a leading "*".
     void GuardaRetrato();
@@ -149,6 +162,8 @@ private:
     QDialog* Config_ = nullptr;
 
     QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
+    QAction *Desfazer1 = nullptr, *Refazer1 = nullptr;
+    EdicaoEntrada* edicao_ = nullptr;
     QMenu* Recentes1 = nullptr;
     std::array<QToolButton*, 6> SpeedButtons_{};
     QTabWidget* PageControl1 = nullptr;

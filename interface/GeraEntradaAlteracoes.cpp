@@ -11,6 +11,7 @@
 
 #include "controles/Dialogos.h"
 #include "interface/AreaDesenho.h"
+#include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
 
 namespace {
@@ -89,6 +90,7 @@ void TDadosEstruturaGeral::Novo1Click()
     Protegido([this] {
         if (!PodeDescartarAlteracoes()) return;
         ExecutaNovo(estado_);
+        edicao_->Esquece();
         modelo_.Novo();
         NomeArquivoAtual_.clear();
         Equilibrio_.clear();

@@ -13,6 +13,7 @@
 #include "desenho/DesenhaEstrutura.h"
 #include "desenho/EstruturaAnalisada.h"
 #include "interface/AreaDesenho.h"
+#include "interface/EdicaoEntrada.h"
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
 #include "interface/PaginaDiagramas.h"
@@ -95,6 +96,7 @@ void TDadosEstruturaGeral::AbreArquivo(const QString& nome)
         ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(), [this, &desenho] { desenho = DesenhaNaAba(); });
     RegistraModelo(nome, resultado);
     if (resultado.desfecho != Desfecho::NaoAbriu) {
+        edicao_->Esquece();
         GuardaRetrato();
         recentes_.Lembra(nome);
     }
@@ -129,7 +131,10 @@ void TDadosEstruturaGeral::analisadados1Click()
     LimpaDiagramas();
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
     RegistraModelo(NomeArquivoAtual_, resultado);
-    if (resultado.desfecho != Desfecho::NaoAbriu) GuardaRetrato();
+    if (resultado.desfecho != Desfecho::NaoAbriu) {
+        edicao_->Esquece();
+        GuardaRetrato();
+    }
     if (resultado.desfecho == Desfecho::NaoAbriu)
         dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
     else
@@ -217,8 +222,11 @@ void TDadosEstruturaGeral::Sobre1Click()
 // The settings dialog; however it closes, the structure is drawn again.
 void TDadosEstruturaGeral::SpeedButton6Click()
 {
+    std::string titulo = configuracao_.Titulo;
     if (Config_) dialogos_.MostraModal(*Config_);
-    AtualizaLegenda();  // the structure's title may have changed
+    // The structure's title, typed in the dialog, is a change to undo.
+    edicao_->Guarda(Alteracao::DoTituloDaEstrutura(std::move(titulo), configuracao_.Titulo));
+    AtualizaLegenda();
     Redesenha();
 }
 

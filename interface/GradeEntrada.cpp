@@ -90,7 +90,15 @@ void GradeEntrada::mouseDoubleClickEvent(QMouseEvent* evento)
 void GradeEntrada::keyPressEvent(QKeyEvent* evento)
 {
     edicaoAdiada_.stop();
-    QTableView::keyPressEvent(evento);
+    if (evento->matches(QKeySequence::Copy)) {
+        emit CopiaPedida();
+    } else if (evento->matches(QKeySequence::Paste)) {
+        emit ColagemPedida();
+    } else if (evento->key() == Qt::Key_Delete && evento->modifiers() == Qt::NoModifier) {
+        emit ApagamentoPedido();
+    } else {
+        QTableView::keyPressEvent(evento);
+    }
 }
 
 void GradeEntrada::timerEvent(QTimerEvent* evento)
@@ -121,6 +129,10 @@ void GradeEntrada::PintaCanto(QWidget* canto)
     opcao.palette = palette();
     opcao.state = QStyle::State_Enabled | QStyle::State_Raised;
     opcao.rect = canto->rect();
+    // Drawn as a section of the number column under it: the style then
+    // draws its right edge, the line between column 0 and column 1 that a
+    // lone horizontal section leaves out ("Nó X" would read as one word).
+    opcao.orientation = Qt::Vertical;
     opcao.position = QStyleOptionHeader::OnlyOneSection;
     opcao.text = QString::fromStdString(modelo_.Tabela().Celula(0, 0));
     opcao.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -8,6 +8,10 @@
 // click, by F2, or by a click on the current cell once the double-click
 // interval has passed without another click or a key: whichever comes
 // first, every key typed reaches the cell, in order.
+//
+// Ctrl+C, Ctrl+V and Delete (outside an edit) are asked of whoever edits
+// the input (EdicaoEntrada): copy the selected block, paste at the current
+// cell, clear the selected cells.
 #include <QBasicTimer>
 #include <QTableView>
 
@@ -19,6 +23,13 @@ public:
     GradeEntrada(TabelaEntrada& tabela, QWidget* pai = nullptr);
     ModeloTabela& Modelo() { return modelo_; }
     using QTableView::edit;
+    // A cell is open for editing.
+    bool Editando() const { return state() == EditingState; }
+
+signals:
+    void CopiaPedida();
+    void ColagemPedida();
+    void ApagamentoPedido();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -31,7 +31,11 @@ QVariant ModeloTabela::data(const QModelIndex& indice, int papel) const
 bool ModeloTabela::setData(const QModelIndex& indice, const QVariant& valor, int papel)
 {
     if (!indice.isValid() || papel != Qt::EditRole) return false;
-    tabela_.DefineCelula(indice.column() + 1, indice.row() + 1, valor.toString().toStdString());
+    const auto escreve = [&] { tabela_.DefineCelula(indice.column() + 1, indice.row() + 1, valor.toString().toStdString()); };
+    if (edicao_)
+        edicao_(escreve);
+    else
+        escreve();
     return true;
 }
 

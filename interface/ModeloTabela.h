@@ -5,6 +5,8 @@
 // and the title of column 0 stands in the corner; the data cells are rows
 // 1.. and columns 1.. of the table. Rows hidden by a lower count keep their
 // cells in the table.
+#include <functional>
+
 #include <QAbstractTableModel>
 
 #include "arquivos/TabelaEntrada.h"
@@ -23,6 +25,10 @@ public:
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
 
     TabelaEntrada& Tabela() { return tabela_; }
+    // What is typed into a cell is written by `escreve`, which whoever
+    // edits the input runs (and keeps to undo); written at once without one.
+    using Edicao = std::function<void(const std::function<void()>& escreve)>;
+    void DefineEdicao(Edicao edicao) { edicao_ = std::move(edicao); }
 
 private:
     void AntesDeMudarLinhas(int antigas, int novas);
@@ -30,5 +36,6 @@ private:
     void CelulaMudou(int coluna, int linha);
 
     TabelaEntrada& tabela_;
+    Edicao edicao_;
     enum class Mudanca { Nenhuma, Insercao, Remocao } mudanca_ = Mudanca::Nenhuma;
 };

@@ -1,6 +1,8 @@
 // The tab "Carregamento": the loads table of the load case shown, its count,
 // its title (Edit8) and the case selector beside the title, from which the
 // user shows, adds and removes load cases.
+#include <utility>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 
 #include "calculo/Modelo.h"
 #include "controles/Rotulo.h"
+#include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
 
 void TDadosEstruturaGeral::CriaPaginaCarregamento(QWidget* p)
@@ -18,9 +21,13 @@ void TDadosEstruturaGeral::CriaPaginaCarregamento(QWidget* p)
     Edit8 = new QLineEdit(QString::fromStdString(estado_.Edit8), p);
     Edit8->setObjectName("Edit8");
     Edit8->setGeometry(392, 38, 345, 24);
+    Edit8->installEventFilter(this);
     connect(Edit8, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        estado_.Edit8 = texto.toStdString();
-        AgendaLegenda();
+        Protegido([&] {
+            std::string antes = std::exchange(estado_.Edit8, texto.toStdString());
+            edicao_->Guarda(Alteracao::DoTituloDoCaso(estado_.CasoMostrado(), std::move(antes), estado_.Edit8));
+            AgendaLegenda();
+        });
     });
     QLabel* lembrete = CriaRotulo(p, "Label1",
                                   "Lembre-se que as cargas verticais pra baixo são dadas com valores negativos", 392, 78);
@@ -47,9 +54,12 @@ void TDadosEstruturaGeral::CriaSeletorDeCasos(QWidget* p)
     RemoveCaso->setToolTip("Remove o caso de carga mostrado");
     connect(CasoCarga, &QComboBox::activated, this,
             [this](int indice) { Protegido([&] { estado_.MostraCaso(indice + 1); }); });
-    connect(NovoCaso, &QPushButton::clicked, this,
-            [this] { Protegido([this] { estado_.AcrescentaCaso(RotinasCalculo::MaxCasosCarga); }); });
-    connect(RemoveCaso, &QPushButton::clicked, this, [this] { Protegido([this] { estado_.RemoveCasoMostrado(); }); });
+    // Adding and removing a case can be undone; showing another cannot (it changes no data).
+    connect(NovoCaso, &QPushButton::clicked, this, [this] {
+        Protegido([this] { edicao_->AlteraCasos([this] { estado_.AcrescentaCaso(RotinasCalculo::MaxCasosCarga); }); });
+    });
+    connect(RemoveCaso, &QPushButton::clicked, this,
+            [this] { Protegido([this] { edicao_->AlteraCasos([this] { estado_.RemoveCasoMostrado(); }); }); });
 }
 
 // The selector follows the cases of the input state.

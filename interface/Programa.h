@@ -9,8 +9,9 @@
 #include "interface/About.h"
 #include "interface/GeraEntrada.h"
 
-// The application's title, icon and stand-in fonts; call once the
-// QApplication exists and before any window is created.
+// The application's title, icon, stand-in fonts and the toolkit's texts in
+// Brazilian Portuguese; call once the QApplication exists and before any
+// window is created.
 void PreparaAplicacao();
 
 struct JanelasDoPrograma {

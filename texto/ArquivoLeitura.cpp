@@ -47,7 +47,11 @@ void ArquivoTextoLeitura::Fecha()
 
 std::int64_t ArquivoTextoLeitura::LinhaAtual() const
 {
-    return linhasAnteriores_ + std::count(buffer_, buffer_ + posicao_, '\n') + 1;
+    if (contadaAte_ < posicao_) {
+        linhasAnteriores_ += std::count(buffer_ + contadaAte_, buffer_ + posicao_, '\n');
+        contadaAte_ = posicao_;
+    }
+    return linhasAnteriores_ + 1;
 }
 
 // The next bytes into the buffer, the line ends of the bytes used up
@@ -59,7 +63,8 @@ void ArquivoTextoLeitura::Recarrega()
     if (std::max(tamanho_, lidos_) > MaxBytesArquivo)
         throw ErroLimite("O arquivo passa de " + std::to_string(MaxBytesArquivo) + " bytes (" +
                          std::to_string(MaxBytesArquivo >> 20) + " MiB), o maior tamanho aceito");
-    linhasAnteriores_ += std::count(buffer_, buffer_ + fim_, '\n');
+    linhasAnteriores_ += std::count(buffer_ + std::min(contadaAte_, fim_), buffer_ + fim_, '\n');
+    contadaAte_ = 0;
     posicao_ = 0;
     fim_ = 0;
     ssize_t n;
@@ -84,6 +89,13 @@ int ArquivoTextoLeitura::EspiaAlemDoBuffer()
 }
 
 bool ArquivoTextoLeitura::FimDeArquivo() { return Espia() < 0; }
+
+bool ArquivoTextoLeitura::FimAposBrancos()
+{
+    int b = Espia();
+    for (; b >= 0 && b <= ' '; b = Espia()) ++posicao_;
+    return b < 0;
+}
 
 std::string ArquivoTextoLeitura::LeLinha()
 {
@@ -130,7 +142,8 @@ std::int32_t ArquivoTextoLeitura::LeInteiro()
     const std::string_view corrida = LeCorrida(MaxCorridaInteiro, copia);
     std::int32_t valor = 0;
     if (!corrida.empty() && !TextoEhInteiro(corrida, valor))
-        throw ErroConversao("'" + Cp1252ParaUtf8(corrida) + "' is not a valid integer value");
+        throw ErroNumeroNoArquivo("'" + Cp1252ParaUtf8(corrida) + "' is not a valid integer value", LinhaAtual(),
+                                  corrida, false);
     return valor;
 }
 
@@ -140,6 +153,7 @@ Real ArquivoTextoLeitura::LeReal()
     const std::string_view corrida = LeCorrida(MaxCorridaReal, copia);
     Real valor = 0;
     if (!corrida.empty() && !TextoEhReal(corrida, valor))
-        throw ErroConversao("'" + Cp1252ParaUtf8(corrida) + "' is not a valid floating point value");
+        throw ErroNumeroNoArquivo("'" + Cp1252ParaUtf8(corrida) + "' is not a valid floating point value",
+                                  LinhaAtual(), corrida, true);
     return valor;
 }

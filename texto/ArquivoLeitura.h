@@ -9,7 +9,7 @@
 // number). At end of file a number that is due reads as 0.
 //
 // Every operation is verified: a system error throws ErroEntradaSaida, a run
-// that is not a number of the kind due throws ErroConversao.
+// that is not a number of the kind due throws ErroNumeroNoArquivo.
 //
 // Bounds: no data file comes near them (the largest truss the model holds
 // takes about 40 kB), but a file without them could make the reader hold
@@ -20,7 +20,22 @@
 #include <string>
 #include <string_view>
 
+#include "texto/Erros.h"
 #include "texto/Real.h"
+
+// A run that is not the number due. Its message is the conversion's own
+// ("'2,5' is not a valid floating point value"); the reader tells the user
+// where it lies and what it holds.
+class ErroNumeroNoArquivo : public ErroConversao {
+public:
+    ErroNumeroNoArquivo(const std::string& mensagem, std::int64_t linha, std::string_view corrida, bool real)
+        : ErroConversao(mensagem), Linha(linha), Corrida(corrida), Real(real)
+    {
+    }
+    std::int64_t Linha;   // as a text editor counts lines, from 1
+    std::string Corrida;  // the bytes of the run, as the file holds them
+    bool Real;            // a real was due (else an integer)
+};
 
 class ArquivoTextoLeitura {
 public:
@@ -43,8 +58,13 @@ public:
     // Skips the rest of the current line, its line end included.
     void PulaLinha();
     bool FimDeArquivo();
+    // Skips blanks, tabs and line ends, as before a number; whether the
+    // file ends there (a number due would read as 0).
+    bool FimAposBrancos();
     void Fecha();
-    // The line being read, from 1: the lines ended before the next byte.
+    // The line being read, from 1: the lines ended before the next byte (LF
+    // ends a line, CR LF counting once). Cheap to ask often: the bytes are
+    // counted once.
     std::int64_t LinhaAtual() const;
 
 private:
@@ -76,5 +96,8 @@ private:
     bool terminou_ = false;
     std::int64_t tamanho_ = 0;          // the file's size when opened
     std::int64_t lidos_ = 0;            // bytes read, the buffer's included
-    std::int64_t linhasAnteriores_ = 0; // line ends in the buffers before this one
+    // Line ends counted so far: in the buffers before this one, then in
+    // this one up to contadaAte_.
+    mutable std::int64_t linhasAnteriores_ = 0;
+    mutable std::size_t contadaAte_ = 0;
 };

@@ -1,13 +1,12 @@
 #include "texto/Erros.h"
 
-#include <cstring>
 #include <new>
 
-#include "texto/Numeros.h"
+#include "texto/MotivosSistema.h"
 
 std::string MensagemErroSistema(const std::string& acao, const std::string& nome, int codigo)
 {
-    return "Não foi possível " + acao + " \"" + nome + "\": " + strerror_l(codigo, LocaleC());
+    return "Não foi possível " + acao + " \"" + nome + "\": " + MotivoDoSistemaEmPortugues(codigo);
 }
 
 std::string MotivoDoSistema(const std::string& mensagem, const std::string& nome)

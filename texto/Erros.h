@@ -28,10 +28,11 @@ public:
 inline constexpr const char* MensagemSemMemoria = "Não há memória suficiente para concluir o comando";
 std::string TextoDaFalha(const std::exception& falha);
 
-// "open file 'x': reason" in the program's words, the reason from the system.
+// "Não foi possível abrir \"x\": permissão negada": the action and the file in
+// the program's words, the system's reason in Portuguese (MotivosSistema.h).
 std::string MensagemErroSistema(const std::string& acao, const std::string& nome, int codigo);
 
-// The system's reason alone ("Permission denied") in a message that
+// The system's reason alone ("permissão negada") in a message that
 // MensagemErroSistema wrote about the file `nome`; the whole message when it
 // is not of that form.
 std::string MotivoDoSistema(const std::string& mensagem, const std::string& nome);

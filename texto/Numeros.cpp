@@ -53,7 +53,9 @@ std::size_t Digitos(std::string_view t, std::size_t i)
     return n;
 }
 
-bool GramaticaReal(std::string_view t)
+} // namespace
+
+bool TemFormaDeReal(std::string_view t)
 {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -75,6 +77,8 @@ bool GramaticaReal(std::string_view t)
     }
     return i == t.size();
 }
+
+namespace {
 
 // Without its leading blanks (20 hex); a tab is no blank.
 std::string_view SemBrancosIniciais(std::string_view t)
@@ -106,7 +110,7 @@ bool TextoEhInteiro(std::string_view t, std::int32_t& valor)
 
 bool TextoEhReal(std::string_view t, Real& valor)
 {
-    if (!GramaticaReal(t)) return false;
+    if (!TemFormaDeReal(t)) return false;
     // strtold wants the text ended by a NUL: a copy, on the stack when short.
     char local[80];
     std::string longa;

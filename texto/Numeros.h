@@ -23,6 +23,8 @@ bool TextoEhInteiro(std::string_view texto, std::int32_t& valor);
 // nearest Real. A value beyond the range of Real is not a valid number; one
 // below it rounds to nearest, down to 0.
 bool TextoEhReal(std::string_view texto, Real& valor);
+// Whether the text is written as a real of that grammar, in range or not.
+bool TemFormaDeReal(std::string_view texto);
 
 // The integer of a count box or of a header count: optional blanks (20 hex;
 // a tab is not one), then an integer, nothing after it. Throws ErroConversao

@@ -1,12 +1,11 @@
 #include "texto/SaidaPadrao.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <unistd.h>
 
 #include "texto/Erros.h"
-#include "texto/Numeros.h"
+#include "texto/MotivosSistema.h"
 
 void EscreveSaidaPadrao(std::string_view bytes)
 {
@@ -17,7 +16,7 @@ void EscreveSaidaPadrao(std::string_view bytes)
         if (n <= 0) {
             const int codigo = n < 0 ? errno : EIO;
             throw ErroEntradaSaida(std::string("Não foi possível escrever na saída padrão: ") +
-                                   strerror_l(codigo, LocaleC()));
+                                   MotivoDoSistemaEmPortugues(codigo));
         }
         feito += static_cast<std::size_t>(n);
     }

@@ -54,7 +54,8 @@ TEST_F(Comandos, AbrirDizComoTerminouEDesenhaSoAposLeituraInteira)
     const ResultadoComando parou = ExecutaAbrir(estado, DadoTeste("virgula-decimal.dat"), Anota(), desenha);
     EXPECT_EQ(parou.desfecho, Desfecho::LeituraInterrompida);
     EXPECT_EQ(parou.NumErro, 4);
-    EXPECT_EQ(parou.Mensagem(), "Leitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(parou.Mensagem(), "Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                "linha 12: \"2,5\" não é um número real — use ponto como separador decimal");
     EXPECT_EQ(desenhos, 1);
 
     const ResultadoComando falta = ExecutaAbrir(estado, pasta.Caminho("nada.dat"), Anota(), desenha);
@@ -80,7 +81,7 @@ TEST_F(Comandos, SalvarDizOQueFalhou)
     const ResultadoComando falta = ExecutaSalvar(estado, pasta.Caminho("x/b.dat"), Anota());
     EXPECT_EQ(falta.desfecho, Desfecho::NaoSalvou);
     EXPECT_EQ(falta.Mensagem(), "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/b.dat") +
-                                    "\": No such file or directory");
+                                    "\": arquivo ou pasta inexistente");
 
     configuracao.Titulo = "✓";
     EXPECT_EQ(ExecutaSalvar(estado, pasta.Caminho("c.dat"), Anota()).Mensagem(),
@@ -90,7 +91,10 @@ TEST_F(Comandos, SalvarDizOQueFalhou)
     // The read-back's keyword message reaches the caller, then its stop.
     estado.Caixa(Tabela::Barras).Texto = "2";
     const ResultadoComando parou = ExecutaSalvar(estado, pasta.Caminho("d.dat"), Anota());
-    EXPECT_EQ(parou.Mensagem(), "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(parou.Mensagem(), "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                "linha 10: \"       3       1       3       1       1\" não é o cabeçalho esperado "
+                                "\"PROPRIEDADES ELÁSTICAS = n\" — parece uma linha de dados: confira a quantidade "
+                                "de barras");
     EXPECT_EQ(parou.NumErro, 4);
     EXPECT_EQ(falta.NumErro, 0);
     EXPECT_EQ(avisos,
@@ -138,7 +142,7 @@ TEST_F(Comandos, DesenhaMostraAFiguraMesmoSemPoderGravarDesenhoWmf)
     std::filesystem::create_directory("desenho.wmf");
     const ResultadoComando semArquivo = ExecutaDesenha(configuracao, 787, 379, 0, mostra);
     EXPECT_EQ(semArquivo.desfecho, Desfecho::DesenhoFalhou);
-    EXPECT_EQ(semArquivo.Mensagem(), "Não foi possível gravar desenho.wmf: Is a directory");
+    EXPECT_EQ(semArquivo.Mensagem(), "Não foi possível gravar desenho.wmf: é uma pasta");
     EXPECT_EQ(mostrados, 2);
 
     configuracao.Escala = "1,5";
@@ -223,6 +227,13 @@ TEST_F(Comandos, CalculaConfereAEstruturaAntesEDepoisDaAnalise)
     ASSERT_EQ(estavel.Equilibrio.size(), 1u);
     EXPECT_EQ(estavel.Equilibrio[0].Tipo, Gravidade::Informacao);
     EXPECT_EQ(LeBytes(relatorio), RelatorioTresBarras());
+
+    // Refused by the check after a whole analysis: the results in memory
+    // are no longer those of the structure.
+    ASSERT_TRUE(RotinasCalculo::Resultados.Completos);
+    quadrado(1);
+    EXPECT_FALSE(ExecutaCalcula(dados).Concluido());
+    EXPECT_FALSE(RotinasCalculo::Resultados.Completos);
 }
 
 // An allocation that fails is one more failure of the command, told in
@@ -271,20 +282,6 @@ TEST_F(Comandos, SinalDuranteOSalvamentoNaoDeixaArquivoProvisorio)
         EXPECT_EQ(LeBytes(pasta.Caminho("a.dat")), antigo);
         EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"a.dat"});
     }
-}
-
-
-// A structure the check refuses leaves no results standing from the
-// analysis before it.
-TEST_F(Comandos, RecusaDaVerificacaoDeixaResultadosIncompletos)
-{
-    const std::string dados = pasta.Caminho("tres.dat");
-    TresBarras();
-    ASSERT_TRUE(ExecutaCalcula(dados).Concluido());
-    ASSERT_TRUE(Resultados.Completos);
-    NumBarras = 2;  // one bar too few: hypostatic
-    EXPECT_EQ(ExecutaCalcula(dados).desfecho, Desfecho::CalculoFalhou);
-    EXPECT_FALSE(Resultados.Completos);
 }
 
 } // namespace

@@ -174,7 +174,9 @@ TEST_F(Escritor, CelulaVaziaViraBrancosEOsRegistrosSeDeslocam)
         FAIL();
     } catch (const ErroReleitura& e) {
         EXPECT_EQ(e.NumErro, 2);
-        EXPECT_STREQ(e.what(), "Leitura interrompida na etapa 2 (LerCoordenadas)");
+        EXPECT_STREQ(e.what(), "Leitura interrompida na etapa 2 (LerCoordenadas)\n"
+                               "linha 7: \"INCIDÊNCIAS\" não é um número inteiro — parece um cabeçalho: há menos "
+                               "linhas das coordenadas dos nós do que diz a quantidade");
     }
     EXPECT_NE(Salvo("novo.dat").find("\r\n    2                             0\r\n"), std::string::npos);
     EXPECT_EQ(Coordenadas[2][2], 3.0L);
@@ -291,10 +293,10 @@ TEST_F(Escritor, PastaInexistenteAlvoPastaOuFalhaNoMeioDeixamOAntigo)
         const char* motivo;
         rlim_t limite;  // 0: none
     } casos[] = {
-        {"nao/existe.dat", "No such file or directory", 0},
-        {"salvo.dat/filho.dat", "Not a directory", 0},
-        {"", "Is a directory", 0},
-        {"salvo.dat", "File too large", 1000},
+        {"nao/existe.dat", "arquivo ou pasta inexistente", 0},
+        {"salvo.dat/filho.dat", "um nome do caminho não é uma pasta", 0},
+        {"", "é uma pasta", 0},
+        {"salvo.dat", "arquivo grande demais", 1000},
     };
     for (const auto& c : casos) {
         NumNos = -7;
@@ -327,9 +329,12 @@ TEST_F(Escritor, ArquivoQueNaoSeReleNaoSubstituiOAntigo)
     } casos[] = {
         // The largest long double, in the tables' 12 digits, is above it.
         {"maior real", [](EstadoEntrada& e) { e.Grade(Tabela::Materiais).DefineCelula(1, 1, "1.18973149536E4932"); },
-         "Leitura interrompida na etapa 4 (LerPropElasticas)"},
+         "Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+         "linha 12: \"1.18973149536E4932\" passa do maior número real aceito"},
         {"contagem menor que a tabela", [](EstadoEntrada& e) { e.Caixa(Tabela::Nos).Texto = "2"; },
-         "Leitura interrompida na etapa 3 (LerIncidencias)"},
+         "Leitura interrompida na etapa 3 (LerIncidencias)\n"
+         "linha 6: \"    3              2              3\" não é o cabeçalho esperado \"INCIDÊNCIAS DAS BARRAS = n\" — "
+         "parece uma linha de dados: confira a quantidade de nós"},
         {"linha longa demais", [](EstadoEntrada& e) { e.Edit8 = std::string(70000, 'c'); },
          "Leitura interrompida na etapa 7 (LerCarregamento)\n"
          "A linha 19 passa de 65536 caracteres, o maior comprimento de linha aceito"},

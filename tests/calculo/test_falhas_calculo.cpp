@@ -167,7 +167,7 @@ TEST_F(FalhasCalculo, RelatorioQueNaoPodeSerCriadoDizOMotivo)
         r.mensagem = e.what();
     }
     EXPECT_EQ(r.mensagem, "Não foi possível criar \"" + pasta.Caminho("nao-existe/trelica.sai") +
-                              "\": No such file or directory");
+                              "\": arquivo ou pasta inexistente");
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(GravaDesenho, ArquivoQueNaoPodeSerCriadoFalhaDepoisDeMostrar)
         DesenhaEGravaEstrutura(ConfiguracaoDesenho{}, W, H, 0, [&](const Desenho&) { mostrado = true; });
         FAIL();
     } catch (const ErroEntradaSaida& e) {
-        EXPECT_STREQ(e.what(), "Não foi possível criar \"desenho.wmf\": Is a directory");
+        EXPECT_STREQ(e.what(), "Não foi possível criar \"desenho.wmf\": é uma pasta");
     }
     EXPECT_TRUE(mostrado);
 }
@@ -73,7 +73,7 @@ TEST_F(GravaDesenho, GravacaoQueFalhaNomeiaOArquivoEOMotivo)
         GravaMetafile(d, W, H, "/dev/full");
         FAIL();
     } catch (const ErroEntradaSaida& e) {
-        EXPECT_STREQ(e.what(), "Não foi possível escrever em \"/dev/full\": No space left on device");
+        EXPECT_STREQ(e.what(), "Não foi possível escrever em \"/dev/full\": não há espaço no disco");
     }
     EXPECT_THROW(GravaMetafile(d, W, H, pasta_.Caminho("nao/existe.wmf")), ErroEntradaSaida);
 }

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a data file: the reader must never crash, hang or touch
 // memory outside the model, and a whole read must leave a consistent model.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,17 @@ void ConfereLeituraInteira(const EstadoEntrada& estado)
     Confere(estado.Caixa(Tabela::Apoios).Texto == std::to_string(NumApoios), "caixa de apoios");
 }
 
+// Every stop says why, at a line the file has (as an editor counts them).
+void ConfereMotivo(std::int32_t NumErro, const std::string& motivo, std::string_view bytes)
+{
+    Confere((NumErro == 0) == motivo.empty(), "motivo da parada");
+    if (motivo.rfind("linha ", 0) != 0) return;
+    const std::string_view antesDo1A = bytes.substr(0, bytes.find('\x1A'));
+    const long linhas = std::count(antesDo1A.begin(), antesDo1A.end(), '\n') + 1;
+    const long linha = std::strtol(motivo.c_str() + 6, nullptr, 10);
+    Confere(linha >= 1 && linha <= linhas, "linha do motivo");
+}
+
 std::string ArquivoDoProcesso()
 {
     const char* pasta = std::getenv("TMPDIR");
@@ -57,12 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     ConfiguracaoDesenho configuracao;
     EstadoEntrada estado(configuracao);
     std::int32_t NumErro = 0;
+    std::string motivo;
     try {
-        Abrir(estado, nome, NumErro, [](const std::string&) {});
+        Abrir(estado, nome, NumErro, [](const std::string&) {}, &motivo);
     } catch (const ErroEntradaSaida&) {
         return 0;
     }
     Confere(NumErro >= 0 && NumErro <= 7, "NumErro");
     if (NumErro == 0) ConfereLeituraInteira(estado);
+    ConfereMotivo(NumErro, motivo, std::string_view(reinterpret_cast<const char*>(dados), tamanho));
     return 0;
 }

@@ -184,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (aberto.desfecho == Desfecho::LeituraInterrompida) {
         Confere(aberto.NumErro >= 1 && aberto.NumErro <= 7, "NumErro");
         Confere(ComecaCom(aberto.Titulo, "Leitura interrompida na etapa "), "mensagem da leitura interrompida");
+        Confere(!aberto.Detalhe.empty(), "onde e por que a leitura parou");
         Confere(!Existe("desenho.wmf"), "nada desenhado");
     } else {
         Confere(aberto.Concluido(), "desfecho da leitura");

@@ -214,13 +214,18 @@ TEST_F(Diagramas, ExportaSvgPngEPdfDaVistaAtual)
     Abre("ponte.dat");
     p.Filho<QTabWidget>("PageControl1")->setCurrentIndex(6);
     p.Filho<QComboBox>("DiagramaVista")->setCurrentIndex(1);
-    p.dialogos.aExportar = {Local("p.svg"), Local("p.png"), Local("p.pdf"), Local("p.txt"), Local("nada/p.svg")};
-    for (int i = 0; i < 5; ++i) p.Filho<QPushButton>("DiagramaExportar")->click();
+    p.dialogos.aExportar = {Local("p.svg"), Local("p.png"), Local("p.pdf"), Local("p.txt"), Local("nada/p.svg"),
+                            Local("nada/p.png"), Local("nada/p.pdf")};
+    for (int i = 0; i < 7; ++i) p.Filho<QPushButton>("DiagramaExportar")->click();
     EXPECT_EQ(p.dialogos.nomesPropostosExportar.first(), Local("ponte-esforcos-caso1.svg"));
-    ASSERT_EQ(p.dialogos.mensagens.size(), 2);
+    ASSERT_EQ(p.dialogos.mensagens.size(), 4);
     EXPECT_TRUE(p.dialogos.mensagens[0].startsWith("Não foi possível exportar o diagrama\n"));
     EXPECT_TRUE(p.dialogos.mensagens[0].contains(".svg, .png ou .pdf"));
-    EXPECT_TRUE(p.dialogos.mensagens[1].contains("nada/p.svg"));
+    // A folder that does not exist, whatever the kind of picture: the reason in Portuguese.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(p.dialogos.mensagens[i].endsWith("nada/p." + QStringList{"svg", "png", "pdf"}[i - 1] +
+                                                     "\": arquivo ou pasta inexistente"))
+            << p.dialogos.mensagens[i].toStdString();
 
     QFile svg("p.svg");
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));

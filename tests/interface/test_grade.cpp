@@ -180,6 +180,7 @@ TEST_F(Grade, BarrasDeRolagemDeTabelaLongaSaoAsDaPlataforma)
         opcao.palette = p->Filho<GradeEntrada>("StringGrid4")->palette();
         opcao.state = QStyle::State_Enabled | QStyle::State_Raised;
         opcao.rect = canto->rect();
+        opcao.orientation = Qt::Vertical;
         opcao.position = QStyleOptionHeader::OnlyOneSection;
         opcao.text = "Barra";
         opcao.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -189,6 +190,31 @@ TEST_F(Grade, BarrasDeRolagemDeTabelaLongaSaoAsDaPlataforma)
         canto->style()->drawControl(QStyle::CE_Header, &opcao, &pintor, canto);
     }
     EXPECT_EQ(canto->grab().toImage().convertToFormat(QImage::Format_RGB32), pintado);
+}
+
+// In the title row a line parts the title of column 0 from the next one
+// ("Nó" from "X"), as it parts the numbers from the cells below.
+TEST_F(Grade, LinhaEntreAColunaZeroEAPrimeiraNosTitulos)
+{
+    for (const char* nome : {"StringGrid3", "StringGrid4", "StringGrid5"}) {
+        GradeEntrada* grade = p->Filho<GradeEntrada>(nome);
+        auto* canto = grade->findChild<QAbstractButton*>();
+        ASSERT_NE(canto, nullptr);
+        const QImage figura = grade->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect lugar = canto->geometry();
+        const int y = lugar.center().y() + 4;  // below the title's letters
+        const int fundo = QColor(figura.pixel(lugar.right() - 4, y)).lightness();
+        int maisEscuro = 255;
+        for (int x = lugar.right() - 1; x <= lugar.right() + 1; ++x)
+            maisEscuro = std::min(maisEscuro, QColor(figura.pixel(x, y)).lightness());
+        EXPECT_LT(maisEscuro, fundo - 30) << nome;
+        // The same line goes on down between the numbers and the cells.
+        const int yCelula = grade->viewport()->geometry().top() + 10;
+        int abaixo = 255;
+        for (int x = lugar.right() - 1; x <= lugar.right() + 1; ++x)
+            abaixo = std::min(abaixo, QColor(figura.pixel(x, yCelula)).lightness());
+        EXPECT_LT(abaixo, QColor(figura.pixel(lugar.right() - 4, yCelula)).lightness() - 30) << nome;
+    }
 }
 
 } // namespace

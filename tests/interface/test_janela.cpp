@@ -111,7 +111,8 @@ TEST_F(Janela, ArquivoQueParaALeituraEAvisadoSemDesenhoNemCalculo)
     const QString arquivo = CopiaParaAqui(DadoTeste("virgula-decimal.dat"), "v.dat");
     p.dialogos.aAbrir = {arquivo};
     p.Dispara("Abrir2");
-    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 4 (LerPropElasticas)"});
+    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                              "linha 12: \"2,5\" não é um número real — use ponto como separador decimal"});
     EXPECT_EQ(p.janela.windowTitle(), arquivo);
     EXPECT_TRUE(EmBranco(p.Figura()));
     EXPECT_FALSE(ArquivoExiste("desenho.wmf"));
@@ -122,7 +123,8 @@ TEST_F(Janela, ArquivoQueParaALeituraEAvisadoSemDesenhoNemCalculo)
     // "analisa dados" reads the same file again and says the same.
     p.dialogos.mensagens.clear();
     p.Dispara("analisadados1");
-    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 4 (LerPropElasticas)"});
+    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                              "linha 12: \"2,5\" não é um número real — use ponto como separador decimal"});
 }
 
 TEST_F(Janela, ArquivoQueNaoAbreDizNaoFoiPossivelAbrir)
@@ -137,7 +139,7 @@ TEST_F(Janela, ArquivoQueNaoAbreDizNaoFoiPossivelAbrir)
     // "analisa dados" on it: the general error box with the system's reason.
     p.Dispara("analisadados1");
     ASSERT_EQ(p.dialogos.erros.size(), 1);
-    EXPECT_TRUE(p.dialogos.erros[0].contains("No such file or directory"));
+    EXPECT_TRUE(p.dialogos.erros[0].contains("arquivo ou pasta inexistente"));
     EXPECT_TRUE(p.dialogos.erros[0].endsWith('.'));
 }
 

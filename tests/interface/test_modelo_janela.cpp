@@ -41,7 +41,9 @@ TEST_F(ModeloJanela, LeituraInterrompidaNaoAlimentaCalculoNemDesenho)
     GravaBytes("x.dat", bytes);
     p.dialogos.aAbrir = {Local("x.dat")};
     p.Dispara("Abrir2");
-    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 7 (LerCarregamento)"});
+    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 7 (LerCarregamento)\n"
+                                                "linha 20: \"100,0\" não é um número real — use ponto como "
+                                                "separador decimal"});
     EXPECT_TRUE(EmBranco(p.Figura()));
     EXPECT_FALSE(ArquivoExiste("x.sai"));
     // What the stopped read put into the titles is no change of the user's.
@@ -101,7 +103,8 @@ TEST_F(ModeloJanela, ArquivoQueNaoAbreOuReleituraQueParaTambemNaoSaoCalculados)
     p.Dispara("Salvar1");
     p.Dispara("Calcula1");
     ASSERT_EQ(p.dialogos.mensagens.size(), 2);
-    EXPECT_EQ(p.dialogos.mensagens[0], "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)");
+    EXPECT_EQ(p.dialogos.mensagens[0], "Não foi possível salvar\nLeitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                       "linha 39: \"1,5\" não é um número real — use ponto como separador decimal");
     EXPECT_TRUE(p.dialogos.mensagens[1].startsWith("A leitura de " + Local("virgula.dat")));
     EXPECT_FALSE(ArquivoExiste("virgula.sai"));
 }
@@ -112,7 +115,7 @@ TEST_F(ModeloJanela, ArquivoQueNaoAbreOuReleituraQueParaTambemNaoSaoCalculados)
 TEST_F(ModeloJanela, DesenhoWmfQueNaoPodeSerGravadoEUmAvisoAParte)
 {
     std::filesystem::create_directory("desenho.wmf");
-    const QString aviso = "Não foi possível gravar desenho.wmf: Is a directory";
+    const QString aviso = "Não foi possível gravar desenho.wmf: é uma pasta";
     Programa p;
     p.dialogos.aAbrir = {CopiaParaAqui(Exemplo("trelica-exemplo.dat"), "e.dat")};
     p.Dispara("Abrir2");

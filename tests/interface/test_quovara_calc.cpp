@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "ParadasLeitura.h"
 #include "arquivos/Leitor.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "desenho/MetafileWmf.h"
@@ -22,6 +23,14 @@ Resultado Roda(const std::string& argumentos)
 {
     Resultado r;
     r.status = ExecutaComando(std::string("'") + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
+    return r;
+}
+
+// quovara-calc run with `pasta` as its current folder.
+Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
+{
+    Resultado r;
+    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
     return r;
 }
 
@@ -47,12 +56,18 @@ TEST(QuovaraCalcVerifica, LeituraInterrompidaSaiComDois)
         const char* arquivo;
         const char* mensagem;
     } casos[] = {
-        {"virgula-decimal.dat", "Leitura interrompida na etapa 4 (LerPropElasticas)\n"},
-        {"contagem-com-branco.dat", "Leitura interrompida na etapa 2 (LerCoordenadas)\n"},
+        {"virgula-decimal.dat", "Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+                                "linha 12: \"2,5\" não é um número real — use ponto como separador decimal\n"},
+        {"contagem-com-branco.dat", "Leitura interrompida na etapa 2 (LerCoordenadas)\n"
+                                    "linha 3: a quantidade de nós \"3 \" não é um número inteiro — apague o que vem "
+                                    "depois do número (brancos, tabulações)\n"},
         {"truncado.dat", "Erro nas propriedades da seção PROPRIEDADES\n"
-                         "Leitura interrompida na etapa 5 (LerPropSecoes)\n"},
-        {"inteiro-enorme.dat", "Leitura interrompida na etapa 3 (LerIncidencias)\n"},
-        {"real-1e5000.dat", "Leitura interrompida na etapa 5 (LerPropSecoes)\n"},
+                         "Leitura interrompida na etapa 5 (LerPropSecoes)\n"
+                         "linha 13: \"PROPRIEDADES\" não é o cabeçalho esperado \"PROPRIEDADES SEÇÕES = n\"\n"},
+        {"inteiro-enorme.dat", "Leitura interrompida na etapa 3 (LerIncidencias)\n"
+                               "linha 10: \"99999999999999\" passa do maior número inteiro, 2147483647\n"},
+        {"real-1e5000.dat", "Leitura interrompida na etapa 5 (LerPropSecoes)\n"
+                            "linha 14: \"1e5000\" passa do maior número real aceito\n"},
     };
     for (const auto& c : casos) {
         const auto r = Roda(std::string("--verifica '") + DadoTeste(c.arquivo) + "'");
@@ -60,6 +75,41 @@ TEST(QuovaraCalcVerifica, LeituraInterrompidaSaiComDois)
         EXPECT_EQ(r.saida, "") << c.arquivo;
         EXPECT_EQ(r.erros, c.mensagem) << c.arquivo;
     }
+}
+
+// Every stop of the reader: the step, then the line and the cause, on
+// standard error.
+TEST(QuovaraCalcVerifica, CadaParadaDizALinhaEOMotivo)
+{
+    PastaTemporaria pasta;
+    const std::string dados = pasta.Caminho("dados.dat");
+    for (const ParadaDeLeituraEsperada& c : ParadasDeLeitura()) {
+        GravaBytes(dados, c.bytes);
+        const auto r = Roda("--verifica '" + dados + "'");
+        EXPECT_EQ(r.status, 2) << c.nome;
+        EXPECT_EQ(r.saida, "") << c.nome;
+        const std::string linhas = MensagemLeituraInterrompida(c.etapa) + "\n" + c.motivo + "\n";
+        if (c.avisa)
+            EXPECT_TRUE(r.erros.size() > linhas.size() && r.erros.ends_with(linhas)) << c.nome << ": " << r.erros;
+        else
+            EXPECT_EQ(r.erros, linhas) << c.nome;
+    }
+}
+
+// Whatever reads a data file says the same two lines when it stops.
+TEST(QuovaraCalcVerifica, TodoCaminhoDeLeituraDizAsDuasLinhas)
+{
+    PastaTemporaria pasta;
+    GravaBytes(pasta.Caminho("d.dat"), LeBytes(DadoTeste("virgula-decimal.dat")));
+    const std::string linhas = "Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+                               "linha 12: \"2,5\" não é um número real — use ponto como separador decimal\n";
+    for (const std::string argumentos : {"d.dat", "--verifica d.dat", "--regrava d.dat s.dat", "--desenho d.dat",
+                                         "--confere d.dat", "--figura estrutura d.dat f.svg"}) {
+        const auto r = RodaEm(pasta, argumentos);
+        EXPECT_EQ(r.status, 2) << argumentos;
+        EXPECT_EQ(r.erros, linhas) << argumentos;
+    }
+    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"d.dat"});
 }
 
 TEST(QuovaraCalcVerifica, ArquivoQueNaoAbreOuArgumentosErradosSaemComUm)
@@ -169,10 +219,12 @@ TEST(QuovaraCalcRegrava, CadaCodigoDeSaida)
         {"--regrava '" + Exemplo("ponte.dat") + "'", 1, "", false},
         {"--regrava '" + Exemplo("ponte.dat") + "' ''", 1, "", false},
         {"--regrava '" + DadoTeste("virgula-decimal.dat") + "' '" + saida + "'", 2,
-         "Leitura interrompida na etapa 4 (LerPropElasticas)\n", false},
+         "Leitura interrompida na etapa 4 (LerPropElasticas)\n"
+         "linha 12: \"2,5\" não é um número real — use ponto como separador decimal\n",
+         false},
         {"--regrava '" + Exemplo("ponte.dat") + "' '" + pasta.Caminho("x/s.dat") + "'", 4,
          "Não foi possível salvar\nNão foi possível criar \"" + pasta.Caminho("x/s.dat") +
-             "\": No such file or directory\n",
+             "\": arquivo ou pasta inexistente\n",
          false},
         {"--regrava '" + pasta.Caminho("largo.dat") + "' '" + saida + "'", 4,
          "Não foi possível salvar\nTabela de nós, linha 1, coluna 1 (X): o valor '-0.000123456789012' não deixa "
@@ -193,13 +245,6 @@ TEST(QuovaraCalcRegrava, CadaCodigoDeSaida)
     EXPECT_NE(LeBytes(saida).find(Cp1252("    1-0.000123456789012              0")), std::string::npos);
 }
 
-// quovara-calc run with `pasta` as its current folder.
-Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
-{
-    Resultado r;
-    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
-}
 
 // The metafile of the file's structure drawn with the starting settings at
 // 787 × 379 and shift 0, made here through the library.
@@ -236,7 +281,7 @@ TEST(QuovaraCalcDesenho, DesenhoQueNaoPodeSerGravadoSaiComCincoSemAnalisar)
     const auto r = RodaEm(pasta, "--desenho dados.dat");
     EXPECT_EQ(r.status, 5);
     EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erros, "Não foi possível abrir\nNão foi possível criar \"desenho.wmf\": Is a directory\n");
+    EXPECT_EQ(r.erros, "Não foi possível abrir\nNão foi possível criar \"desenho.wmf\": é uma pasta\n");
     EXPECT_FALSE(ArquivoExiste(pasta.Caminho("dados.sai")));
 }
 
@@ -384,12 +429,12 @@ TEST_F(Analise, SaidaPadraoQueNaoPodeSerEscritaViraErroDeEntradaSaida)
     BarraVerticalComNo1Livre();
     auto r = RodaModelo(" >&-");
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: Bad file descriptor\n");
+    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: o arquivo não está aberto\n");
     EXPECT_EQ(LeBytes(relatorio), "");
 
     r = RodaModelo(" >/dev/full");
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: No space left on device\n");
+    EXPECT_EQ(r.erros, Recusa + "Não foi possível escrever na saída padrão: não há espaço no disco\n");
 }
 
 TEST_F(Analise, ErroDePontoFlutuanteERelatorioQueNaoPodeSerCriado)
@@ -408,7 +453,7 @@ TEST_F(Analise, ErroDePontoFlutuanteERelatorioQueNaoPodeSerCriado)
     std::filesystem::create_directory(relatorio);
     r = RodaModelo();
     EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erros, Recusa + "Não foi possível criar \"" + relatorio + "\": Is a directory\n");
+    EXPECT_EQ(r.erros, Recusa + "Não foi possível criar \"" + relatorio + "\": é uma pasta\n");
 }
 
 TEST_F(Analise, LeituraQueParaOuArquivoQueNaoAbreNaoAnalisam)
@@ -417,7 +462,8 @@ TEST_F(Analise, LeituraQueParaOuArquivoQueNaoAbreNaoAnalisam)
     auto r = Roda("'" + dados + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erros, "Erro nas propriedades da seção PROPRIEDADES\nLeitura interrompida na etapa 5 (LerPropSecoes)\n");
+    EXPECT_EQ(r.erros, "Erro nas propriedades da seção PROPRIEDADES\nLeitura interrompida na etapa 5 (LerPropSecoes)\n"
+                       "linha 13: \"PROPRIEDADES\" não é o cabeçalho esperado \"PROPRIEDADES SEÇÕES = n\"\n");
     EXPECT_FALSE(ArquivoExiste(relatorio));
 
     r = Roda("'" + pasta.Caminho("nada.dat") + "'");

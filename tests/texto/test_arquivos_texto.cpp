@@ -1,5 +1,6 @@
 // Text files: lines and numbers taken apart as the data file reader needs,
 // and verified writes.
+#include <cerrno>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "texto/ArquivoEscrita.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Erros.h"
+#include "texto/MotivosSistema.h"
 
 namespace {
 
@@ -92,8 +94,35 @@ TEST_F(ArquivoTexto, AbrirArquivoInexistenteOuPastaFalha)
         FAIL();
     } catch (const ErroEntradaSaida& e) {
         EXPECT_NE(std::string(e.what()).find("nao-existe.dat"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("arquivo ou pasta inexistente"), std::string::npos);
     }
+}
+
+// The reasons a user meets are told in Portuguese, whatever the locale;
+// one the program has no words for keeps the system's own text.
+TEST_F(ArquivoTexto, MotivosDoSistemaEmPortugues)
+{
+    ASSERT_EQ(::symlink("volta.dat", pasta.Caminho("ida.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("ida.dat", pasta.Caminho("volta.dat").c_str()), 0);
+    const struct {
+        std::string nome;
+        const char* motivo;
+    } casos[] = {
+        {pasta.Caminho("ida.dat"), "links simbólicos demais no caminho"},
+        {pasta.Caminho(std::string(300, 'n') + ".dat"), "nome longo demais"},
+        {pasta.Caminho("nao/existe.dat"), "arquivo ou pasta inexistente"},
+    };
+    for (const auto& c : casos) {
+        try {
+            ArquivoTextoLeitura f(c.nome);
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroEntradaSaida& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível abrir \"" + c.nome + "\": " + c.motivo);
+        }
+    }
+    EXPECT_EQ(MotivoDoSistemaEmPortugues(EROFS), "sistema de arquivos somente para leitura");
+    EXPECT_EQ(MotivoDoSistemaEmPortugues(EIO), "erro de entrada e saída");
+    EXPECT_EQ(MotivoDoSistemaEmPortugues(EDOM), "Numerical argument out of domain");
 }
 
 TEST_F(ArquivoTexto, EscritaGravaBytesComCrLf)
@@ -207,7 +236,7 @@ TEST_F(Substituicao, AbandonadaOuRecusadaDeixaOAntigoESemSobras)
             f.Fecha();
             ADD_FAILURE() << tamanho;
         } catch (const ErroEntradaSaida& e) {
-            EXPECT_NE(std::string(e.what()).find("dados.dat\": File too large"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("dados.dat\": arquivo grande demais"), std::string::npos) << e.what();
         }
         EXPECT_THROW(f.Fecha(), ErroEntradaSaida);  // a lost file is never passed off as complete
         EXPECT_EQ(LeBytes(antigo), "antigo\r\n");
@@ -221,10 +250,10 @@ TEST_F(Substituicao, PastaAlvoPastaInexistenteOuPaiArquivoFalhamComoAntes)
         std::string nome;
         const char* motivo;
     } casos[] = {
-        {pasta.Caminho(), "Is a directory"},
-        {pasta.Caminho("nao/existe.dat"), "No such file or directory"},
-        {antigo + "/filho.dat", "Not a directory"},
-        {"", "No such file or directory"},
+        {pasta.Caminho(), "é uma pasta"},
+        {pasta.Caminho("nao/existe.dat"), "arquivo ou pasta inexistente"},
+        {antigo + "/filho.dat", "um nome do caminho não é uma pasta"},
+        {"", "arquivo ou pasta inexistente"},
     };
     for (const auto& c : casos) {
         try {
@@ -300,7 +329,7 @@ TEST_F(Substituicao, ArquivoQueNaoSePodeEscreverFicaComoEstava)
             f.Fecha();
             ::_exit(1);
         } catch (const ErroEntradaSaida& e) {
-            ::_exit(std::string(e.what()) == "Não foi possível criar \"" + antigo + "\": Permission denied" ? 0 : 2);
+            ::_exit(std::string(e.what()) == "Não foi possível criar \"" + antigo + "\": permissão negada" ? 0 : 2);
         }
     }
     int estado = 0;

@@ -39,7 +39,7 @@ TEST(LeituraLimitada, SoArquivoComumEAbertoESemEspera)
     EXPECT_EQ(MensagemAoAbrir(pasta.Caminho("atalho.dat")),
               "Não foi possível abrir \"" + pasta.Caminho("atalho.dat") + "\": não é um arquivo comum");
     EXPECT_EQ(MensagemAoAbrir("/dev/zero"), "Não foi possível abrir \"/dev/zero\": não é um arquivo comum");
-    EXPECT_EQ(MensagemAoAbrir(pasta.Caminho()), "Não foi possível abrir \"" + pasta.Caminho() + "\": Is a directory");
+    EXPECT_EQ(MensagemAoAbrir(pasta.Caminho()), "Não foi possível abrir \"" + pasta.Caminho() + "\": é uma pasta");
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
     EXPECT_EQ(MensagemAoAbrir(pasta.Caminho("link.dat")), "abriu");
 }

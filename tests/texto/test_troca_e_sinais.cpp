@@ -110,7 +110,7 @@ TEST(EscritaEmCano, SemLeitorFalhaNaHoraEmQualquerModo)
             ArquivoTextoEscrita f(cano, modo);
             ADD_FAILURE() << static_cast<int>(modo);
         } catch (const ErroEntradaSaida& e) {
-            EXPECT_EQ(std::string(e.what()), "Não foi possível criar \"" + cano + "\": No such device or address");
+            EXPECT_EQ(std::string(e.what()), "Não foi possível criar \"" + cano + "\": nenhum programa está lendo (dispositivo ou endereço inexistente)");
         }
         EXPECT_TRUE(std::filesystem::is_fifo(cano));
     }
@@ -134,7 +134,7 @@ TEST(PastaRenomeada, ANovaFicaForaEOAntigoComoEstava)
             ADD_FAILURE() << static_cast<int>(modo);
         } catch (const ErroEntradaSaida& e) {
             EXPECT_EQ(std::string(e.what()),
-                      "Não foi possível substituir \"" + obra + "/dados.dat\": No such file or directory");
+                      "Não foi possível substituir \"" + obra + "/dados.dat\": arquivo ou pasta inexistente");
         }
         EXPECT_EQ(ArquivosDaPasta(movida), std::vector<std::string>{"dados.dat"}) << static_cast<int>(modo);
         EXPECT_EQ(LeBytes(movida + "/dados.dat"), "antigo\r\n");

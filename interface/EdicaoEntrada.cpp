@@ -1,0 +1,139 @@
+#include "interface/EdicaoEntrada.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QStatusBar>
+#include <QUndoCommand>
+
+#include "arquivos/Colagem.h"
+#include "interface/GradeEntrada.h"
+
+namespace {
+
+// A change already made when it is pushed: the stack's first redo has
+// nothing to do.
+class ComandoAlteracao : public QUndoCommand {
+public:
+    ComandoAlteracao(EstadoEntrada& estado, Alteracao alteracao) : estado_(estado), alteracao_(std::move(alteracao)) {}
+    void undo() override { alteracao_.Desfaz(estado_); }
+    void redo() override
+    {
+        if (feita_) {
+            feita_ = false;
+            return;
+        }
+        alteracao_.Refaz(estado_);
+    }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* outro) override
+    {
+        return alteracao_.Junta(static_cast<const ComandoAlteracao*>(outro)->alteracao_);
+    }
+
+private:
+    EstadoEntrada& estado_;
+    Alteracao alteracao_;
+    bool feita_ = true;
+};
+
+// The smallest block of the table holding the selected cells (the current
+// cell when none is), as rows and columns of the table (from 1).
+struct Retangulo {
+    int coluna0, linha0, coluna1, linha1;
+};
+
+std::optional<Retangulo> Selecao(GradeEntrada& grade)
+{
+    QModelIndexList indices = grade.selectionModel()->selectedIndexes();
+    if (indices.isEmpty() && grade.currentIndex().isValid()) indices << grade.currentIndex();
+    if (indices.isEmpty()) return std::nullopt;
+    Retangulo r{indices[0].column() + 1, indices[0].row() + 1, indices[0].column() + 1, indices[0].row() + 1};
+    for (const QModelIndex& i : indices) {
+        r.coluna0 = std::min(r.coluna0, i.column() + 1);
+        r.coluna1 = std::max(r.coluna1, i.column() + 1);
+        r.linha0 = std::min(r.linha0, i.row() + 1);
+        r.linha1 = std::max(r.linha1, i.row() + 1);
+    }
+    return r;
+}
+
+} // namespace
+
+EdicaoEntrada::EdicaoEntrada(EstadoEntrada& estado, std::function<void(const std::function<void()>&)> protegido,
+                             QObject* pai)
+    : QObject(pai), estado_(estado), protegido_(std::move(protegido))
+{
+}
+
+void EdicaoEntrada::LigaGrade(GradeEntrada* grade, Tabela t)
+{
+    grade->Modelo().DefineEdicao([this, t](const std::function<void()>& escreve) { AlteraTabela(t, escreve); });
+    connect(grade, &GradeEntrada::CopiaPedida, this, [this, grade] { protegido_([&] { Copia(*grade); }); });
+    connect(grade, &GradeEntrada::ColagemPedida, this, [this, grade, t] { protegido_([&] { Cola(*grade, t); }); });
+    connect(grade, &GradeEntrada::ApagamentoPedido, this, [this, grade, t] { protegido_([&] { Apaga(*grade, t); }); });
+}
+
+void EdicaoEntrada::AlteraTabela(Tabela t, const std::function<void()>& mudanca, Alteracao::Seguida seguida)
+{
+    const FotoTabela antes = Fotografa(estado_, t);
+    try {
+        mudanca();
+    } catch (...) {
+        Guarda(Alteracao::DaTabela(antes, estado_, seguida));
+        throw;
+    }
+    Guarda(Alteracao::DaTabela(antes, estado_, seguida));
+}
+
+void EdicaoEntrada::AlteraCasos(const std::function<void()>& mudanca)
+{
+    ConjuntoDeCasos antes = estado_.Casos();
+    mudanca();
+    Guarda(Alteracao::DosCasos(std::move(antes), estado_.Casos()));
+}
+
+void EdicaoEntrada::Guarda(Alteracao alteracao)
+{
+    if (!alteracao.Vazia()) pilha_.push(new ComandoAlteracao(estado_, std::move(alteracao)));
+}
+
+void EdicaoEntrada::Copia(GradeEntrada& grade)
+{
+    const auto r = Selecao(grade);
+    if (!r) return;
+    const std::string texto = TextoDoBloco(grade.Modelo().Tabela(), r->coluna0, r->linha0, r->coluna1, r->linha1);
+    QApplication::clipboard()->setText(QString::fromStdString(texto));
+}
+
+// The block goes in at the current cell (the first cell when there is none),
+// and comes out selected.
+void EdicaoEntrada::Cola(GradeEntrada& grade, Tabela t)
+{
+    const QString texto = QApplication::clipboard()->text();
+    if (texto.isEmpty()) return;
+    const QModelIndex atual = grade.currentIndex();
+    const int coluna = atual.isValid() ? atual.column() + 1 : 1;
+    const int linha = atual.isValid() ? atual.row() + 1 : 1;
+    Colagem colagem;
+    AlteraTabela(t, [&] { colagem = ColaBloco(estado_, t, coluna, linha, BlocoDoTexto(texto.toStdString())); });
+    if (colagem.linhas == 0 || colagem.colunas == 0) return;
+    const QAbstractItemModel* modelo = grade.model();
+    const QItemSelection colado(modelo->index(linha - 1, coluna - 1),
+                                modelo->index(linha + colagem.linhas - 2, coluna + colagem.colunas - 2));
+    grade.selectionModel()->select(colado, QItemSelectionModel::ClearAndSelect);
+    if (barra_) barra_->showMessage(QString::fromStdString(DescreveColagem(colagem)));
+}
+
+void EdicaoEntrada::Apaga(GradeEntrada& grade, Tabela t)
+{
+    QModelIndexList indices = grade.selectionModel()->selectedIndexes();
+    if (indices.isEmpty() && grade.currentIndex().isValid()) indices << grade.currentIndex();
+    AlteraTabela(t, [&] {
+        for (const QModelIndex& i : indices)
+            ApagaCelulas(estado_, t, i.column() + 1, i.row() + 1, i.column() + 1, i.row() + 1);
+    });
+}

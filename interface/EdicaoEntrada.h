@@ -1,0 +1,57 @@
+#pragma once
+// The input tables edited as a spreadsheet, and every change of the input
+// kept to be undone: Ctrl+C copies the selected block as tab-separated
+// text, Ctrl+V pastes a block at the current cell, Delete clears the
+// selected cells; the cells typed, the counts, the titles and the load
+// cases added or removed go into one undo stack (the menu "Editar"). The
+// changes themselves are the toolkit-free Alteracao and Colagem; this is
+// their edge with the clipboard, the status bar and the QUndoStack.
+#include <functional>
+#include <string>
+
+#include <QObject>
+#include <QUndoStack>
+
+#include "arquivos/Alteracao.h"
+#include "arquivos/EstadoEntrada.h"
+
+class GradeEntrada;
+class QStatusBar;
+
+class EdicaoEntrada : public QObject {
+    Q_OBJECT
+public:
+    // `protegido` runs a handler's work, sending what it throws to the
+    // general error box.
+    EdicaoEntrada(EstadoEntrada& estado, std::function<void(const std::function<void()>&)> protegido,
+                  QObject* pai = nullptr);
+
+    QUndoStack& Pilha() { return pilha_; }
+    void DefineBarraDeEstado(QStatusBar* barra) { barra_ = barra; }
+
+    // The view of table t: what is typed into its cells, and its Ctrl+C,
+    // Ctrl+V and Delete, come through here.
+    void LigaGrade(GradeEntrada* grade, Tabela t);
+
+    // Runs a change of table t (the loads table: of the case shown), its
+    // count included, and keeps what it changed, also when it fails part
+    // way (a count box keeps the text typed even when its handler refuses it).
+    void AlteraTabela(Tabela t, const std::function<void()>& mudanca,
+                      Alteracao::Seguida seguida = Alteracao::Seguida::Nao);
+    // Runs a change of the load cases (a case added or removed).
+    void AlteraCasos(const std::function<void()>& mudanca);
+    // A change already made (a title).
+    void Guarda(Alteracao alteracao);
+    // Nothing left to undo: the input was replaced (Novo, a file read).
+    void Esquece() { pilha_.clear(); }
+
+    void Copia(GradeEntrada& grade);
+    void Cola(GradeEntrada& grade, Tabela t);
+    void Apaga(GradeEntrada& grade, Tabela t);
+
+private:
+    EstadoEntrada& estado_;
+    std::function<void(const std::function<void()>&)> protegido_;
+    QUndoStack pilha_;
+    QStatusBar* barra_ = nullptr;
+};

@@ -1,0 +1,64 @@
+// The menu "Editar", beside "Arquivo": "Desfazer" (Ctrl+Z) and "Refazer"
+// (Ctrl+Shift+Z, Ctrl+Y) take back and do again every change of the input:
+// cells, counts, titles, load cases added or removed. Opening a file, Novo
+// and "analisa dados" replace the input and leave nothing to undo; undoing
+// back to what was last read or saved takes the "*" off the caption.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "interface/EdicaoEntrada.h"
+#include "interface/GeraEntrada.h"
+#include "interface/GradeEntrada.h"
+
+void TDadosEstruturaGeral::CriaMenuEditar()
+{
+    QMenu* editar = menuBar()->addMenu("Editar");
+    editar->setObjectName("Editar1");
+    Desfazer1 = editar->addAction("Desfazer");
+    Desfazer1->setObjectName("Desfazer1");
+    Desfazer1->setShortcut(QKeySequence::Undo);
+    Refazer1 = editar->addAction("Refazer");
+    Refazer1->setObjectName("Refazer1");
+    Refazer1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QUndoStack& pilha = edicao_->Pilha();
+    Desfazer1->setEnabled(pilha.canUndo());
+    Refazer1->setEnabled(pilha.canRedo());
+    connect(&pilha, &QUndoStack::canUndoChanged, Desfazer1, &QAction::setEnabled);
+    connect(&pilha, &QUndoStack::canRedoChanged, Refazer1, &QAction::setEnabled);
+    connect(Desfazer1, &QAction::triggered, this, [this] { Protegido([this] { Desfaz(); }); });
+    connect(Refazer1, &QAction::triggered, this, [this] { Protegido([this] { Refaz(); }); });
+}
+
+void TDadosEstruturaGeral::Desfaz()
+{
+    ConcluiEdicaoDeCelula();
+    edicao_->Pilha().undo();
+    AgendaLegenda();
+}
+
+void TDadosEstruturaGeral::Refaz()
+{
+    ConcluiEdicaoDeCelula();
+    edicao_->Pilha().redo();
+    AgendaLegenda();
+}
+
+// The editor of a cell keeps what was typed when it loses the focus.
+void TDadosEstruturaGeral::ConcluiEdicaoDeCelula()
+{
+    for (GradeEntrada* grade : StringGrids_)
+        if (grade->Editando()) grade->setFocus();
+}
+
+// A text box would take Ctrl+Z for its own undo: left unanswered, the key
+// goes to the menu's shortcut.
+bool TDadosEstruturaGeral::PedeDesfazer(QEvent* evento)
+{
+    if (evento->type() != QEvent::ShortcutOverride) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    return tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo) ||
+           tecla->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+           tecla->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
