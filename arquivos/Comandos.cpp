@@ -13,6 +13,7 @@
 #include "calculo/Mecanismos.h"
 #include "texto/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
+#include "texto/Caminho.h"
 #include "texto/Erros.h"
 #include "texto/SaidaPadrao.h"
 
@@ -131,8 +132,19 @@ ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArq
 }
 
 ResultadoComando ExecutaDesenha(const ConfiguracaoDesenho& configuracao, int largura, int altura,
-                                int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra)
+                                int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra,
+                                const std::string& NomeArquivoDados)
 {
+    // A data file read through the name desenho.wmf (that file itself, or a
+    // link on the way to it) would be replaced by its own drawing.
+    if (!NomeArquivoDados.empty() && CaminhoPassaPor(NomeArquivoDados, NomeArquivoDesenho)) {
+        const Desenho desenho = DesenhaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal);
+        if (mostra) mostra(desenho);
+        return Falha(Desfecho::DesenhoFalhou,
+                     std::string("Não foi possível gravar ") + NomeArquivoDesenho +
+                         ": substituiria o próprio arquivo de dados",
+                     "");
+    }
     try {
         DesenhaEGravaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal, mostra);
     } catch (const ErroEntradaSaida& e) {
@@ -150,11 +162,13 @@ void ExecutaNovo(EstadoEntrada& estado)
     RotinasCalculo::ZeraModelo();
 }
 
+namespace {
+
 // The check runs first, without its search for mechanisms, the dearest
 // part of it: the analysis's own factorisation settles most structures. The
 // search runs where the findings may depend on it: a refusal, a failed
 // analysis, or a pivot of the analysis that is not firm beyond doubt.
-ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)
+ResultadoComando ConfereECalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)
 {
     using namespace RotinasCalculo;
     Constatacoes constatacoes = ConfereEstruturaSemMecanismos();
@@ -192,4 +206,18 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
     r.Constatacoes = std::move(constatacoes);
     r.Equilibrio = ConfereEquilibrio();
     return r;
+}
+
+} // namespace
+
+// The check and the equilibrium allocate too: a failure anywhere is told
+// as the analysis's own, never let out of the command.
+ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRelatorio texto)
+{
+    try {
+        return ConfereECalcula(NomeArquivoAtual, texto);
+    } catch (const std::exception& e) {
+        RotinasCalculo::Resultados.Completos = false;
+        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, TextoDaFalha(e));
+    }
 }

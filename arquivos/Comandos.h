@@ -78,10 +78,13 @@ ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArq
 // model, hands the picture to `mostra`, then writes "desenho.wmf" in the
 // current folder. A file that cannot be written does not undo the picture:
 // DesenhoFalhou, "Não foi possível gravar desenho.wmf: " and the system's
-// reason. A scale that is no number throws ErroConversao, as
-// DesenhaEstrutura does, before anything is shown or written.
+// reason; so too, with "substituiria o próprio arquivo de dados", when the
+// data file `NomeArquivoDados` is read through that name. A scale that is
+// no number throws ErroConversao, as DesenhaEstrutura does, before anything
+// is shown or written.
 ResultadoComando ExecutaDesenha(const ConfiguracaoDesenho& configuracao, int largura, int altura,
-                                int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra);
+                                int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra,
+                                const std::string& NomeArquivoDados);
 
 // A new structure: the input state back to what the program shows at start
 // and the model back to zero, as before the first read.

@@ -252,7 +252,11 @@ void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoA
     arquivo.Conclui();
     // A file whose record lines join two values does not hold the tables:
     // reading it back would put other values, or shifted ones, into them.
+    // It never replaces a file of that name, which may be the user's only
+    // readable copy; under a new name it is written as the format says.
     if (!g.Juncao().empty()) {
+        if (arquivo.SubstituiArquivo())
+            throw ErroCamposJuntos(g.Juncao() + "\nO arquivo \"" + NomeArquivo + "\" ficou como estava.");
         arquivo.PoeNoLugar();
         throw ErroCamposJuntos(g.Juncao());
     }

@@ -17,9 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file was saved, but a cell as wide as its field, or wider, runs into
-// the value before it on its line, so the file does not hold the tables.
-// The message names the cell.
+// A cell as wide as its field, or wider, runs into the value before it on
+// its line, so the file does not hold the tables. The message names the
+// cell, and the file kept when one of that name was there.
 class ErroCamposJuntos : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -54,8 +54,9 @@ std::string TextoArquivoDados(const EstadoEntrada& estado);
 //   folder, a folder of that name, a full disk), the new file cannot be
 //   opened for the read-back, or it cannot take the name (after a whole
 //   read-back: the model and the tables then hold the new file);
-// - ErroCamposJuntos: the file is written (each field unchanged, in place
-//   of any old one) but a cell runs into the value before it; no
+// - ErroCamposJuntos: a cell runs into the value before it, so the file
+//   would not hold the tables: a file of that name is kept as it was (the
+//   message says so), a new name is written, each field unchanged; no
 //   read-back, the tables keep what was typed, so the cell can be mended
 //   and the save repeated;
 // - ErroReleitura: the read-back stopped; the model holds what was read,

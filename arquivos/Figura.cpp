@@ -1,10 +1,12 @@
 #include "arquivos/Figura.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "desenho/DesenhaEstrutura.h"
 #include "desenho/FiguraComTitulo.h"
 #include "desenho/SvgDesenho.h"
+#include "texto/Caminho.h"
 
 namespace {
 
@@ -44,9 +46,13 @@ std::optional<VistaFigura> VistaFiguraDoNome(std::string_view nome)
     return std::nullopt;
 }
 
-ResultadoComando ExecutaFigura(const EstadoEntrada& estado, VistaFigura vista, int caso, const std::string& nome)
+ResultadoComando ExecutaFigura(const EstadoEntrada& estado, VistaFigura vista, int caso, const std::string& nome,
+                               const std::string& NomeArquivoDados)
 {
     try {
+        // The figure is written through links: never into the data file.
+        if (MesmoArquivo(nome, NomeArquivoDados))
+            throw std::runtime_error("A figura \"" + nome + "\" substituiria o próprio arquivo de dados");
         GravaFigura(estado, vista, caso, nome);
     } catch (const std::exception& e) {
         ResultadoComando r;

@@ -18,8 +18,10 @@ std::optional<VistaFigura> VistaFiguraDoNome(std::string_view nome);
 // "Desenho" (the settings held by `estado`, shift 0), or a diagram of load
 // case `caso` (1..NumCasos) of the analysis just done, which must be whole;
 // under a band with the structure's title and the view's name, 787 × 379
-// pixels below it. A failure (a bad scale, a file that cannot be written):
-// DesenhoFalhou, "Não foi possível gravar a figura" and the reason.
-ResultadoComando ExecutaFigura(const EstadoEntrada& estado, VistaFigura vista, int caso, const std::string& nome);
+// pixels below it. A failure (a bad scale, a file that cannot be written,
+// a name that reaches the data file `NomeArquivoDados`): DesenhoFalhou,
+// "Não foi possível gravar a figura" and the reason.
+ResultadoComando ExecutaFigura(const EstadoEntrada& estado, VistaFigura vista, int caso, const std::string& nome,
+                               const std::string& NomeArquivoDados);
 
 inline constexpr const char* MensagemFiguraNaoGravada = "Não foi possível gravar a figura";

@@ -33,22 +33,46 @@ Constatacao Nova(Gravidade tipo, Assunto sobre, ItemDoModelo item, std::string t
     return c;
 }
 
-int DirecoesRestritas()
+struct Restricoes {
+    int Total = 0;  // restrained directions and springs, the count's r
+    int Molas = 0;
+};
+
+// The count's r: every restrained direction, and every free direction of a
+// support node that a positive prescribed value holds as a spring (the
+// analysis adds it to the diagonal). Without the springs, a truss held on
+// springs would be counted hypostatic and refused, though it stands.
+Restricoes RestricoesDosApoios()
 {
-    int r = 0;
+    Restricoes r;
     for (int i = 1; i <= NumApoios; ++i)
-        for (int k = 1; k <= GrausPorNo; ++k) r += DirecaoRestrita(CodigoRestricao[i], k) ? 1 : 0;
+        for (int k = 1; k <= GrausPorNo; ++k) {
+            if (DirecaoRestrita(CodigoRestricao[i], k))
+                ++r.Total;
+            else if (DeslocPrescritos[i][k] > 0) {
+                ++r.Total;
+                ++r.Molas;
+            }
+        }
     return r;
+}
+
+std::string MolasContadas(int molas)
+{
+    if (molas == 0) return "";
+    return " (r inclui " + Decimal(molas) + (molas == 1 ? " mola)" : " molas)");
 }
 
 // m + r - 2j and what it makes of the structure; a mechanism found with a
 // count at or above 0 makes it geometrically unstable, which is said too.
 Constatacao Indeterminacao(bool instavel)
 {
-    const int m = NumBarras, r = DirecoesRestritas(), j = NumNos;
+    const Restricoes restricoes = RestricoesDosApoios();
+    const int m = NumBarras, r = restricoes.Total, j = NumNos;
     const int grau = m + r - 2 * j;
     const std::string conta = "Grau de indeterminação m + r \u2212 2j = " + Decimal(m) + " + " + Decimal(r) +
-                              " \u2212 " + Decimal(2 * j) + " = " + ComSinal(grau) + ": ";
+                              " \u2212 " + Decimal(2 * j) + " = " + ComSinal(grau) +
+                              MolasContadas(restricoes.Molas) + ": ";
     if (grau < 0) return Nova(Gravidade::Erro, Assunto::Indeterminacao, {}, conta + "a estrutura é hipostática");
     const std::string tipo = grau == 0 ? "isostática" : "hiperestática de grau " + Decimal(grau);
     if (instavel)

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "calculo/Perfil.h"
+
 using namespace RotinasCalculo;
 
 bool EstruturaAnalisada::Restringido(int s, int k) const
 {
-    const int codigo = CodigoRestricao[s];
-    return (k == 1 ? codigo / 10 : codigo) % 10 != 0;
+    return DirecaoRestrita(CodigoRestricao[s], k);
 }
 
 EstruturaAnalisada FotografaAnalise(const std::string& titulo)

@@ -90,7 +90,7 @@ double TracadorDiagrama::LarguraTexto(const std::string& texto) const
     return LarguraEstimada(texto, alturaCelula_);
 }
 
-TracadorDiagrama::Caixa TracadorDiagrama::CaixaDoRotulo(PontoPlano ancora, double largura, double angulo,
+TracadorDiagrama::AreaRotulo TracadorDiagrama::AreaDoRotulo(PontoPlano ancora, double largura, double angulo,
                                                        AlinhamentoH h, AlinhamentoV v) const
 {
     // Along the text u = (cos a, −sin a) (the picture's y points down),
@@ -100,7 +100,7 @@ TracadorDiagrama::Caixa TracadorDiagrama::CaixaDoRotulo(PontoPlano ancora, doubl
     const double altura = alturaCelula_;
     const double deU = h == AlinhamentoH::Esquerda ? largura / 2 : h == AlinhamentoH::Centro ? 0 : -largura / 2;
     const double deN = v == AlinhamentoV::Topo ? altura / 2 : v == AlinhamentoV::Meio ? 0 : -altura / 2;
-    Caixa c{};
+    AreaRotulo c{};
     c.cx = ancora.X + ux * deU + nx * deN;
     c.cy = ancora.Y + uy * deU + ny * deN;
     c.ux = ux;
@@ -117,14 +117,14 @@ TracadorDiagrama::Caixa TracadorDiagrama::CaixaDoRotulo(PontoPlano ancora, doubl
 }
 
 // Two turned boxes overlap unless some axis of one of them separates them.
-bool TracadorDiagrama::Sobrepoem(const Caixa& a, const Caixa& b)
+bool TracadorDiagrama::Sobrepoem(const AreaRotulo& a, const AreaRotulo& b)
 {
     if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
     const double dx = b.cx - a.cx, dy = b.cy - a.cy;
-    const auto raio = [](const Caixa& c, double ex, double ey) {
+    const auto raio = [](const AreaRotulo& c, double ex, double ey) {
         return c.meiaLargura * std::fabs(c.ux * ex + c.uy * ey) + c.meiaAltura * std::fabs(-c.uy * ex + c.ux * ey);
     };
-    for (const Caixa* c : {&a, &b})
+    for (const AreaRotulo* c : {&a, &b})
         for (const auto& [ex, ey] : {std::pair{c->ux, c->uy}, std::pair{-c->uy, c->ux}})
             if (std::fabs(dx * ex + dy * ey) > raio(a, ex, ey) + raio(b, ex, ey)) return false;
     return true;
@@ -134,12 +134,12 @@ bool TracadorDiagrama::Rotulo(PontoPlano ancora, const std::string& texto, doubl
                               AlinhamentoV v, bool evitaOutros, bool comFundo)
 {
     if (!std::isfinite(ancora.X) || !std::isfinite(ancora.Y)) return false;
-    const Caixa caixa = CaixaDoRotulo(ancora, LarguraTexto(texto), angulo, h, v);
-    if (caixa.maxX < 0 || caixa.minX > largura_ || caixa.maxY < 0 || caixa.minY > altura_) return false;
+    const AreaRotulo area = AreaDoRotulo(ancora, LarguraTexto(texto), angulo, h, v);
+    if (area.maxX < 0 || area.minX > largura_ || area.maxY < 0 || area.minY > altura_) return false;
     if (evitaOutros)
-        for (const Caixa& outra : rotulos_)
-            if (Sobrepoem(caixa, outra)) return false;
-    rotulos_.push_back(caixa);
+        for (const AreaRotulo& outra : rotulos_)
+            if (Sobrepoem(area, outra)) return false;
+    rotulos_.push_back(area);
     desenho_.push_back(EscreveRotulo{Inteiro(ancora.X), Inteiro(ancora.Y), texto, angulo, h, v, comFundo,
                                      Cor{255, 255, 255}});
     return true;

@@ -44,19 +44,19 @@ public:
 
 private:
     // A label's box: centre, unit vector along the text, half sizes.
-    struct Caixa {
+    struct AreaRotulo {
         double cx, cy, ux, uy, meiaLargura, meiaAltura;
         double minX, minY, maxX, maxY;
     };
-    Caixa CaixaDoRotulo(PontoPlano ancora, double largura, double angulo, AlinhamentoH h, AlinhamentoV v) const;
-    static bool Sobrepoem(const Caixa& a, const Caixa& b);
+    AreaRotulo AreaDoRotulo(PontoPlano ancora, double largura, double angulo, AlinhamentoH h, AlinhamentoV v) const;
+    static bool Sobrepoem(const AreaRotulo& a, const AreaRotulo& b);
 
     Desenho& desenho_;
     double k_;
     int largura_, altura_;
     double alturaCelula_ = 0;  // picture pixels
     TracadoRecortado tracado_;
-    std::vector<Caixa> rotulos_;
+    std::vector<AreaRotulo> rotulos_;
 };
 
 // Round a real picture coordinate held within ±limite to an int.

@@ -147,6 +147,16 @@ manual() {
   for parte in "NOME" "SINOPSE" "OPÇÕES" "CÓDIGOS DE SAÍDA" "EXEMPLOS" "--version" "--regrava" "Quovara $versao"; do
     grep -qF -- "$parte" <<<"$texto" || { echo "falta \"$parte\" em:"; echo "$texto"; return 1; }
   done
+  # Every option and exit status of the installed program's help is in the
+  # page too, so the two never drift apart.
+  local ajuda opcao codigo
+  ajuda=$(/usr/bin/quovara-calc --help)
+  for opcao in $(grep -o -- '--[a-z]*' <<<"$ajuda" | sort -u); do
+    grep -qF -- "$opcao" <<<"$texto" || { echo "falta a opção $opcao na página do manual"; return 1; }
+  done
+  for codigo in $(sed -n 's/^  \([0-9]\)  .*/\1/p' <<<"$ajuda"); do
+    grep -qE "^ +$codigo +[[:upper:]]" <<<"$texto" || { echo "falta o código de saída $codigo na página do manual"; return 1; }
+  done
   [ "$(man -w quovara-calc)" = /usr/share/man/man1/quovara-calc.1.gz ]
 }
 

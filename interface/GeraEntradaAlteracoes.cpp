@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "controles/Dialogos.h"
+#include "controles/UpDown.h"
 #include "interface/AreaDesenho.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
@@ -84,7 +85,7 @@ void TDadosEstruturaGeral::closeEvent(QCloseEvent* evento)
 
 // Novo: a new structure, as the program shows it at start: the tables,
 // counts and titles, no current data file, the caption "Quovara", a blank
-// drawing and no results.
+// drawing at shift 0, no results and no diagrams.
 void TDadosEstruturaGeral::Novo1Click()
 {
     Protegido([this] {
@@ -96,7 +97,9 @@ void TDadosEstruturaGeral::Novo1Click()
         Equilibrio_.clear();
         AtualizaVerificacao();
         Image1->Limpa();
+        UpDown9->DefinePosicao(0);
         RichEdit1->clear();
+        LimpaDiagramas();
         PageControl1->setCurrentWidget(TabSheets_[1]);
         GuardaRetrato();
     });

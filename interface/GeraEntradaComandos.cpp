@@ -167,9 +167,8 @@ ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
 ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 {
     const int largura = Image1->width(), altura = Image1->height();
-    return ExecutaDesenha(configuracao_, largura, altura, UpDown9->Posicao(), [&](const Desenho& desenho) {
-        Image1->Mostra(PintaDesenho(desenho, largura, altura));
-    });
+    const auto mostra = [&](const Desenho& desenho) { Image1->Mostra(PintaDesenho(desenho, largura, altura)); };
+    return ExecutaDesenha(configuracao_, largura, altura, UpDown9->Posicao(), mostra, NomeNoSistema(NomeArquivoAtual_));
 }
 
 // Calculate: the report is named after the current data file, written by

@@ -8,6 +8,7 @@
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "texto/Erros.h"
 #include "texto/Numeros.h"
 
 namespace {
@@ -111,20 +112,30 @@ int Confere(EstadoEntrada& estado, const std::string& nome, std::ostream& saida,
 {
     const int lido = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros)), erros);
     if (lido != Concluido) return lido;
-    const RotinasCalculo::Constatacoes constatacoes = RotinasCalculo::ConfereEstrutura();
+    RotinasCalculo::Constatacoes constatacoes;
+    try {
+        constatacoes = RotinasCalculo::ConfereEstrutura();
+    } catch (const std::exception& e) {  // no memory left for the check
+        erros << TextoDaFalha(e) << "\n";
+        return AnaliseFalhou;
+    }
     for (const RotinasCalculo::Constatacao& c : constatacoes) saida << LinhaDaConstatacao(c) << "\n";
     return Contem(constatacoes, RotinasCalculo::Gravidade::Erro) ? AnaliseFalhou : Concluido;
 }
 
 // Reads the data file, drawing it first into "desenho.wmf" when asked (as
 // the main window's picture area shows it at shift 0), then analyses it.
+// The drawing goes through the window's own command, so a failure reads
+// the same in both programs; here it ends the run before the analysis.
 int LeEAnalisa(EstadoEntrada& estado, const std::string& nome, bool desenha, std::ostream& saida,
                std::ostream& erros)
 {
+    ResultadoComando gravacao;
     std::function<void()> desenho;
     if (desenha)
-        desenho = [&estado] { DesenhaEGravaEstrutura(estado.Configuracao, LarguraFigura, AlturaFigura, 0); };
-    const int status = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros), desenho), erros);
+        desenho = [&] { gravacao = ExecutaDesenha(estado.Configuracao, LarguraFigura, AlturaFigura, 0, nullptr, nome); };
+    int status = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros), desenho), erros);
+    if (status == Concluido) status = Relata(gravacao, erros);
     return status == Concluido ? Analisa(nome, saida, erros) : status;
 }
 
@@ -152,7 +163,7 @@ int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostrea
     // its status.
     const int analisado = Analisa(a[2], saida, erros);
     if (analisado != Concluido && analisado != AnalisadoComAvisos) return analisado;
-    const int figura = Relata(ExecutaFigura(estado, *vista, caso, a[3]), erros);
+    const int figura = Relata(ExecutaFigura(estado, *vista, caso, a[3], a[2]), erros);
     return figura == Concluido ? analisado : figura;
 }
 

@@ -15,3 +15,8 @@ std::string NomeDe(const std::string& caminho);
 // system finds them (a folder reached by two paths is one folder); an
 // entry whose folder cannot be found is compared by its path alone.
 bool CaminhoPassaPor(const std::string& nome, const std::string& entrada);
+
+// Whether the two paths reach one file, through links (symbolic or hard):
+// writing to one through its links would change what the other reads.
+// False when either cannot be reached.
+bool MesmoArquivo(const std::string& a, const std::string& b);

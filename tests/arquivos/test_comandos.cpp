@@ -135,19 +135,50 @@ TEST_F(Comandos, DesenhaMostraAFiguraMesmoSemPoderGravarDesenhoWmf)
     PastaAtualTemporaria aqui;
     int mostrados = 0;
     const auto mostra = [&](const Desenho& d) { mostrados += d.empty() ? 0 : 1; };
-    EXPECT_TRUE(ExecutaDesenha(configuracao, 787, 379, 0, mostra).Concluido());
+    const std::string dados = Exemplo("trelica-exemplo.dat");
+    EXPECT_TRUE(ExecutaDesenha(configuracao, 787, 379, 0, mostra, dados).Concluido());
     EXPECT_TRUE(ArquivoExiste("desenho.wmf"));
 
     std::filesystem::remove("desenho.wmf");
     std::filesystem::create_directory("desenho.wmf");
-    const ResultadoComando semArquivo = ExecutaDesenha(configuracao, 787, 379, 0, mostra);
+    const ResultadoComando semArquivo = ExecutaDesenha(configuracao, 787, 379, 0, mostra, dados);
     EXPECT_EQ(semArquivo.desfecho, Desfecho::DesenhoFalhou);
     EXPECT_EQ(semArquivo.Mensagem(), "Não foi possível gravar desenho.wmf: é uma pasta");
     EXPECT_EQ(mostrados, 2);
 
     configuracao.Escala = "1,5";
-    EXPECT_THROW(ExecutaDesenha(configuracao, 787, 379, 0, mostra), ErroConversao);
+    EXPECT_THROW(ExecutaDesenha(configuracao, 787, 379, 0, mostra, dados), ErroConversao);
     EXPECT_EQ(mostrados, 2);
+}
+
+// A data file read through the name desenho.wmf, itself or by a link, is
+// never replaced by its own drawing; the picture is still shown.
+TEST_F(Comandos, DesenhoNaoSubstituiOArquivoDeDados)
+{
+    ASSERT_TRUE(AbreExemplo().Concluido());
+    PastaAtualTemporaria aqui;
+    const std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
+    int mostrados = 0;
+    const auto mostra = [&](const Desenho& d) { mostrados += d.empty() ? 0 : 1; };
+    const struct {
+        const char* dados;
+        const char* elo;  // a symbolic link to desenho.wmf, or nothing
+    } casos[] = {{"desenho.wmf", nullptr}, {"a.dat", "a.dat"}, {"pasta/../desenho.wmf", nullptr}};
+    std::filesystem::create_directory("pasta");
+    for (const auto& c : casos) {
+        GravaBytes("desenho.wmf", bytes);
+        if (c.elo) std::filesystem::create_symlink("desenho.wmf", c.elo);
+        const ResultadoComando r = ExecutaDesenha(configuracao, 787, 379, 0, mostra, c.dados);
+        EXPECT_EQ(r.desfecho, Desfecho::DesenhoFalhou) << c.dados;
+        EXPECT_EQ(r.Mensagem(), "Não foi possível gravar desenho.wmf: substituiria o próprio arquivo de dados");
+        EXPECT_EQ(LeBytes("desenho.wmf"), bytes) << c.dados;
+        if (c.elo) std::filesystem::remove(c.elo);
+    }
+    EXPECT_EQ(mostrados, 3);
+    // Another data file beside it: desenho.wmf is the drawing's again.
+    GravaBytes("b.dat", bytes);
+    EXPECT_TRUE(ExecutaDesenha(configuracao, 787, 379, 0, mostra, "b.dat").Concluido());
+    EXPECT_NE(LeBytes("desenho.wmf"), bytes);
 }
 
 TEST_F(Comandos, NovoVoltaEstadoEModeloAoComeco)

@@ -185,8 +185,10 @@ TEST_F(Escritor, CelulaVaziaViraBrancosEOsRegistrosSeDeslocam)
 
 // A value as wide as its field, or wider, is written unchanged with no
 // blank before it, so it runs into the value before it: the reader would
-// take the two as one (another valid number, or none). The file stays
-// written; the save reports the cell and reads nothing back.
+// take the two as one (another valid number, or none). Under a new name the
+// file stays written; over a file of that name it is not, and the old file
+// stays as it was. Either way the save reports the cell and reads nothing
+// back.
 TEST_F(Escritor, ValorTaoLargoQuantoOCampoJuntaSeAoAnterior)
 {
     const struct {
@@ -211,21 +213,33 @@ TEST_F(Escritor, ValorTaoLargoQuantoOCampoJuntaSeAoAnterior)
         {Tabela::Barras, 1, 2, " 2345678", "       2 2345678       3       1       1", nullptr},
         {Tabela::Apoios, 1, 1, "1000", "1000   11           0           0", nullptr},
     };
+    const std::string antigo = LeBytes(Exemplo("ponte.dat"));
     for (const auto& c : casos) {
-        ZeraModelo();
-        LeExemplo();
-        Grade(c.tabela).DefineCelula(c.coluna, c.linha, c.texto);
-        NumNos = -7;
-        try {
-            Salva();
-            EXPECT_EQ(c.mensagem, nullptr) << c.texto;
-            EXPECT_EQ(NumNos, 3) << c.texto;
-        } catch (const ErroCamposJuntos& e) {
-            EXPECT_STREQ(e.what(), c.mensagem);
-            EXPECT_EQ(NumNos, -7) << c.texto;  // no read-back
-            EXPECT_EQ(Grade(c.tabela).Celula(c.coluna, c.linha), c.texto);
+        for (const bool existe : {false, true}) {
+            ZeraModelo();
+            LeExemplo();
+            Grade(c.tabela).DefineCelula(c.coluna, c.linha, c.texto);
+            std::filesystem::remove(pasta.Caminho("salvo.dat"));
+            if (existe) GravaBytes(pasta.Caminho("salvo.dat"), antigo);
+            NumNos = -7;
+            try {
+                Salva();
+                EXPECT_EQ(c.mensagem, nullptr) << c.texto;
+                EXPECT_EQ(NumNos, 3) << c.texto;
+            } catch (const ErroCamposJuntos& e) {
+                const std::string mantido =
+                    existe ? "\nO arquivo \"" + pasta.Caminho("salvo.dat") + "\" ficou como estava." : "";
+                EXPECT_EQ(e.what(), std::string(c.mensagem ? c.mensagem : "") + mantido);
+                EXPECT_EQ(NumNos, -7) << c.texto;  // no read-back
+                EXPECT_EQ(Grade(c.tabela).Celula(c.coluna, c.linha), c.texto);
+                if (existe) {
+                    EXPECT_EQ(Salvo(), antigo) << c.texto;
+                    EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"salvo.dat"});
+                    continue;
+                }
+            }
+            EXPECT_NE(Salvo().find("\r\n" + std::string(c.linhaEscrita) + "\r\n"), std::string::npos) << c.texto;
         }
-        EXPECT_NE(Salvo().find("\r\n" + std::string(c.linhaEscrita) + "\r\n"), std::string::npos) << c.texto;
     }
 }
 
@@ -391,3 +405,22 @@ TEST_F(Escritor, TituloDoCarregamentoSobreviveAosCiclos)
 }
 
 } // namespace
+
+// A file without load cases reads as one case without loads, and is saved
+// as that one case: its count 1, its title line with 0, no rows.
+TEST_F(Escritor, ArquivoSemCasosDeCargaSalvaUmCasoVazio)
+{
+    std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
+    const std::size_t carregamento = bytes.find("CARREGAMENTO =");
+    ASSERT_NE(carregamento, std::string::npos);
+    bytes = bytes.substr(0, carregamento) + "CARREGAMENTO =     0\r\n";
+    GravaBytes(pasta.Caminho("sem-casos.dat"), bytes);
+    std::int32_t NumErro = -1;
+    Abrir(estado, pasta.Caminho("sem-casos.dat"), NumErro, nullptr);
+    ASSERT_EQ(NumErro, 0);
+
+    Salva();
+    EXPECT_EQ(Salvo(), bytes.substr(0, carregamento) + "CARREGAMENTO =     1\r\n----Carregamento ---- = 0\r\n");
+    EXPECT_EQ(NumCasosCarga, 1);
+    EXPECT_EQ(NumNosCarregados[1], 0);
+}

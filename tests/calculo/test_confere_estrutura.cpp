@@ -127,7 +127,19 @@ TEST(ConfereEstrutura, MecanismosNomeiamUmNoEUmaDirecaoCada)
         {"direção livre sobre mola",
          [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
                   .Apoio(2, 1, 500, 0); },
-         {{Info, Assunto::Indeterminacao, Nenhuma, 0, "= 0: a estrutura é isostática"}}},
+         {{Info, Assunto::Indeterminacao, Nenhuma, 0, "= 1 (r inclui 1 mola): a estrutura é hiperestática de grau 1"}}},
+        // Node 2 held by springs alone, in both directions: the count takes
+        // them as supports, or it would call the truss hypostatic.
+        {"nó sobre duas molas",
+         [] { Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
+                  .Apoio(2, 0, 500, 500); },
+         {{Info, Assunto::Indeterminacao, Nenhuma, 0,
+           "m + r \u2212 2j = 1 + 4 \u2212 4 = 1 (r inclui 2 molas): a estrutura é hiperestática de grau 1"}}},
+        // A negative value pulls instead of holding: no spring in the count.
+        {"valor negativo numa direção livre",
+         [] { Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
+                  .Apoio(2, 0, 0, -500); },
+         {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "= 1 + 2 \u2212 4 = \u22121: a estrutura é hipostática"}}},
         {"quadrado com diagonal", [] { Quadrado(1).Barra(5, 1, 3); },
          {{Info, Assunto::Indeterminacao, Nenhuma, 0, "m + r \u2212 2j = 5 + 3 \u2212 8 = 0: a estrutura é isostática"}}},
         {"triângulo com dois apoios fixos", [] { Triangulo().Apoio(1, 11).Apoio(2, 11); },

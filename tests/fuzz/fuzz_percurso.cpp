@@ -110,8 +110,8 @@ void AnalisaDuasVezes()
 }
 
 // Saves over an older file. Whole: the file reads whole again and saves to
-// the same bytes. Stopped in the read-back: the older file is kept. A cell
-// that runs into its neighbour: the tables are written as they are.
+// the same bytes. Stopped in the read-back, or a cell that runs into its
+// neighbour: the older file is kept, and the message says so.
 void SalvaERele(EstadoEntrada& estado)
 {
     GravaBytes("salvo.dat", Antigo);
@@ -119,13 +119,11 @@ void SalvaERele(EstadoEntrada& estado)
     const std::string bytes = LeBytes("salvo.dat");
     if (!salvo.Concluido()) {
         Confere(salvo.desfecho == Desfecho::NaoSalvou, "desfecho do salvamento");
-        if (ComecaCom(salvo.Detalhe, "Leitura interrompida")) {
-            Confere(bytes == Antigo, "arquivo antigo mantido");
-            Confere(salvo.Detalhe.find("ficou como estava") != std::string::npos, "mensagem do arquivo mantido");
-        } else {
-            Confere(salvo.Detalhe.find("se junta no arquivo") != std::string::npos, "motivo da falha ao salvar");
-            Confere(bytes == TextoArquivoDados(estado), "campos juntos gravados");
-        }
+        Confere(ComecaCom(salvo.Detalhe, "Leitura interrompida") ||
+                    salvo.Detalhe.find("se junta no arquivo") != std::string::npos,
+                "motivo da falha ao salvar");
+        Confere(bytes == Antigo, "arquivo antigo mantido");
+        Confere(salvo.Detalhe.find("ficou como estava") != std::string::npos, "mensagem do arquivo mantido");
         return;
     }
     ConfiguracaoDesenho configuracao;

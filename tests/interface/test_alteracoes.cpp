@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "controles/UpDown.h"
 #include "interface/ApoioJanela.h"
 #include "interface/GradeEntrada.h"
 
@@ -134,6 +135,7 @@ TEST_F(Alteracoes, AbrirPerguntaAntesDoDialogoDeArquivo)
         p->dialogos.respostas = {Resposta::Nao};
         p->Dispara("Abrir2");
         Altera();
+        p->ClicaSpinner("UpDown9", +1);
         p->dialogos.perguntas.clear();
         p->dialogos.respostas = {resposta};
         p->dialogos.aAbrir = {outro};
@@ -169,6 +171,7 @@ TEST_F(Alteracoes, NovoPerguntaEVoltaAoComeco)
         p->dialogos.respostas = {Resposta::Nao};
         p->Dispara("Abrir2");
         Altera();
+        p->ClicaSpinner("UpDown9", +1);
         p->dialogos.perguntas.clear();
         p->dialogos.respostas = {resposta};
         p->Clica("SpeedButton1");
@@ -182,6 +185,7 @@ TEST_F(Alteracoes, NovoPerguntaEVoltaAoComeco)
         EXPECT_EQ(p->janela.windowTitle(), "Quovara");
         EXPECT_FALSE(p->janela.HaAlteracoes());
         EXPECT_EQ(p->Figura(), inicio.Figura());
+        EXPECT_EQ(p->Filho<UpDown>("UpDown9")->Posicao(), 0);
         EXPECT_EQ(p->Resultados(), "");
         EXPECT_EQ(p->AbaAtual(), "TabSheet2");
         EXPECT_EQ(p->configuracao.Titulo, inicio.configuracao.Titulo);

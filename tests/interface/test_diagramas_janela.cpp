@@ -291,6 +291,14 @@ TEST_F(Diagramas, AnalisaDadosCalculoQueFalhaENovoAbrirLimpamOsDiagramas)
     p.dialogos.aAbrir = {Local("nao-existe.dat")};
     p.Dispara("Abrir2");
     EXPECT_EQ(Area()->Estrutura(), nullptr);
+
+    p.dialogos.mensagens.clear();
+    Abre("ponte.dat");
+    ASSERT_NE(Area()->Estrutura(), nullptr);
+    p.Dispara("Novo1");
+    EXPECT_EQ(Area()->Estrutura(), nullptr);
+    EXPECT_FALSE(p.Filho<QPushButton>("DiagramaExportar")->isEnabled());
+    EXPECT_EQ(p.Filho<QComboBox>("DiagramaCaso")->count(), 0);
     // The hint is what the view paints.
     const QImage vista = Area()->grab().toImage();
     EXPECT_GT(FracaoPintada(vista), 0);

@@ -281,7 +281,8 @@ TEST(QuovaraCalcDesenho, DesenhoQueNaoPodeSerGravadoSaiComCincoSemAnalisar)
     const auto r = RodaEm(pasta, "--desenho dados.dat");
     EXPECT_EQ(r.status, 5);
     EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erros, "Não foi possível abrir\nNão foi possível criar \"desenho.wmf\": é uma pasta\n");
+    // As the window tells it.
+    EXPECT_EQ(r.erros, "Não foi possível gravar desenho.wmf: é uma pasta\n");
     EXPECT_FALSE(ArquivoExiste(pasta.Caminho("dados.sai")));
 }
 

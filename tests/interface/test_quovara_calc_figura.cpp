@@ -36,7 +36,7 @@ std::string FiguraEsperada(const PastaTemporaria& pasta, const std::string& arqu
     Abrir(estado, arquivo, NumErro, [](const std::string&) {});
     EXPECT_EQ(NumErro, 0);
     RotinasCalculo::Calcula(pasta.Caminho("esperada.dat"));
-    EXPECT_TRUE(ExecutaFigura(estado, vista, caso, pasta.Caminho("esperada.svg")).Concluido());
+    EXPECT_TRUE(ExecutaFigura(estado, vista, caso, pasta.Caminho("esperada.svg"), "").Concluido());
     return LeBytes(pasta.Caminho("esperada.svg"));
 }
 
@@ -142,6 +142,17 @@ TEST(QuovaraCalcFigura, LeituraAnaliseOuGravacaoQueFalhaDizOQue)
     EXPECT_EQ(semPasta.saida, "ponte.sai\n");  // analysed as usual first
     EXPECT_EQ(semPasta.erros.rfind("Não foi possível gravar a figura\n", 0), 0u) << semPasta.erros;
     EXPECT_NE(semPasta.erros.find("nada/f.svg"), std::string::npos) << semPasta.erros;
+    // The figure is written through links, so never where the data file is
+    // read: named as the data file itself, or a link to it.
+    const std::string dados = LeBytes(pasta.Caminho("ponte.dat"));
+    ExecutaComando("ln -s ponte.dat '" + pasta.Caminho("elo.svg") + "'");
+    for (const std::string saida : {"ponte.dat", "elo.svg"}) {
+        const auto propria = RodaEm(pasta, "--figura estrutura ponte.dat " + saida);
+        EXPECT_EQ(propria.status, 5) << saida;
+        EXPECT_EQ(propria.erros, "Não foi possível gravar a figura\nA figura \"" + saida +
+                                     "\" substituiria o próprio arquivo de dados\n");
+        EXPECT_EQ(LeBytes(pasta.Caminho("ponte.dat")), dados) << saida;
+    }
     const auto naoAbre = RodaEm(pasta, "--figura cargas nada.dat f.svg");
     EXPECT_EQ(naoAbre.status, 1);
     const auto parada = RodaEm(pasta, "--figura cargas '" + DadoTeste("truncado.dat") + "' f.svg");
