@@ -93,12 +93,12 @@ std::string ResultadoComando::MensagemDosAvisos() const
 bool ResultadoComando::ComMecanismo() const { return Contem(Constatacoes, RotinasCalculo::Assunto::Mecanismo); }
 
 ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso,
-                              const std::function<void()>& desenha)
+                              const std::function<void()>& desenha, DestinoLeitura destino)
 {
     std::int32_t NumErro = 0;
     std::string motivo;
     try {
-        Abrir(estado, NomeArquivo, NumErro, aviso, &motivo);
+        Abrir(estado, NomeArquivo, NumErro, aviso, &motivo, destino);
     } catch (const std::exception& e) {
         return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
     }

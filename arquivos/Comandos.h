@@ -63,7 +63,8 @@ inline constexpr const char* MensagemCalculoComAvisos = "Cálculo efetuado com a
 // No command lets an exception out: an allocation that fails is one more
 // failure of the command, told as MensagemSemMemoria.
 ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso,
-                              const std::function<void()>& desenha = {});
+                              const std::function<void()>& desenha = {},
+                              DestinoLeitura destino = DestinoLeitura::ModeloETabelas);
 
 // Saves the input state as the data file NomeArquivo (the new current data
 // file), reading the new file back before it takes the name (Salvar). A

@@ -49,7 +49,11 @@ std::int32_t LinhaDoRegistro(Leitura& l, int lido, int total)
 {
     if (l.arquivo.FimAposBrancos())
         throw ParadaDeLeitura(MotivoFimDosRegistros(l.arquivo.LinhaAtual(), lido, total, l.parte));
-    return NumeroDoRegistro(l.arquivo.LeInteiro(), l.arquivo.LinhaAtual(), l.parte);
+    const std::int32_t n = l.arquivo.LeInteiro();
+    // A row in range, as nearly all are, needs no line number: counting
+    // the lines is left to the stop that tells it.
+    if (n >= 1 && n <= l.parte.Capacidade) return n;
+    return NumeroDoRegistro(n, l.arquivo.LinhaAtual(), l.parte);
 }
 
 void LerCabecalho(Leitura& l)
@@ -237,7 +241,7 @@ void PreencheTabelas(EstadoEntrada& e, const std::vector<std::string>& titulos)
 } // namespace
 
 void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
-           const FuncaoAviso& aviso, std::string* motivo)
+           const FuncaoAviso& aviso, std::string* motivo, DestinoLeitura destino)
 {
     ArquivoTextoLeitura arquivo(NomeArquivo);
     Leitura l{arquivo, estado, aviso, {}, ParteNos()};
@@ -258,7 +262,7 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
         NumErro = 7;
         LerCarregamento(l);
         arquivo.Fecha();
-        PreencheTabelas(estado, l.titulosDosCasos);
+        if (destino == DestinoLeitura::ModeloETabelas) PreencheTabelas(estado, l.titulosDosCasos);
     } catch (const ParadaDeLeitura& e) {
         if (motivo) *motivo = e.what();
         return;

@@ -12,6 +12,12 @@
 // Shows a message and waits for the user (a header line without its keyword).
 using FuncaoAviso = std::function<void(const std::string& mensagem)>;
 
+// What a read fills: the model and the six input tables, as the window
+// reads; or the model alone, for a command that only analyses, checks or
+// draws it (formatting every number back into a table is a tenth of a
+// quick command's work). The titles are read either way.
+enum class DestinoLeitura { ModeloETabelas, SoModelo };
+
 // NumErro, before each step, is the step's number; 0 once the whole file is
 // read and the tables are filled:
 //   1 LerCabecalho, 2 LerCoordenadas, 3 LerIncidencias, 4 LerPropElasticas,
@@ -28,7 +34,8 @@ using FuncaoAviso = std::function<void(const std::string& mensagem)>;
 // a whole read leaves it empty. A file that cannot be opened, or is not a
 // regular file, throws ErroEntradaSaida and changes nothing.
 void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& NumErro,
-           const FuncaoAviso& aviso, std::string* motivo = nullptr);
+           const FuncaoAviso& aviso, std::string* motivo = nullptr,
+           DestinoLeitura destino = DestinoLeitura::ModeloETabelas);
 
 // The name of a step: "LerCoordenadas" for 2.
 std::string NomeEtapa(std::int32_t NumErro);

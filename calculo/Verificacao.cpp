@@ -66,16 +66,15 @@ void VerificaLidos()
 void VerificaBarras()
 {
     for (int b = 1; b <= NumBarras; ++b) {
-        const std::string barra = "Barra " + Decimal(b) + ": ";
-        const ItemDoModelo linha = Linha(TabelaDoItem::Barras, b);
-        if (!Dentro(Incidencias[b][1], 1, NumNos))
-            Recusa(barra + "nó inicial " + Decimal(Incidencias[b][1]) + " não existe", linha);
-        if (!Dentro(Incidencias[b][2], 1, NumNos))
-            Recusa(barra + "nó final " + Decimal(Incidencias[b][2]) + " não existe", linha);
-        if (!Dentro(MaterialDaBarra[b], 1, NumMateriais))
-            Recusa(barra + "material " + Decimal(MaterialDaBarra[b]) + " não existe", linha);
-        if (!Dentro(SecaoDaBarra[b], 1, NumSecoes))
-            Recusa(barra + "seção " + Decimal(SecaoDaBarra[b]) + " não existe", linha);
+        // Every analysis passes here: the words only for a refusal.
+        const auto recusa = [b](const char* item, int numero) {
+            Recusa("Barra " + Decimal(b) + ": " + item + " " + Decimal(numero) + " não existe",
+                   Linha(TabelaDoItem::Barras, b));
+        };
+        if (!Dentro(Incidencias[b][1], 1, NumNos)) recusa("nó inicial", Incidencias[b][1]);
+        if (!Dentro(Incidencias[b][2], 1, NumNos)) recusa("nó final", Incidencias[b][2]);
+        if (!Dentro(MaterialDaBarra[b], 1, NumMateriais)) recusa("material", MaterialDaBarra[b]);
+        if (!Dentro(SecaoDaBarra[b], 1, NumSecoes)) recusa("seção", SecaoDaBarra[b]);
     }
 }
 
@@ -85,11 +84,12 @@ void VerificaComprimentos()
 {
     for (int b = 1; b <= NumBarras; ++b) {
         const int ni = Incidencias[b][1], nf = Incidencias[b][2];
-        const std::string barra = "Barra " + Decimal(b) + ": ";
-        if (ni == nf) Recusa(barra + "os dois extremos são o nó " + Decimal(ni), Linha(TabelaDoItem::Barras, b));
+        const auto recusa = [b](const std::string& motivo) {
+            Recusa("Barra " + Decimal(b) + ": " + motivo, Linha(TabelaDoItem::Barras, b));
+        };
+        if (ni == nf) recusa("os dois extremos são o nó " + Decimal(ni));
         if (Coordenadas[ni][1] == Coordenadas[nf][1] && Coordenadas[ni][2] == Coordenadas[nf][2])
-            Recusa(barra + "os nós " + Decimal(ni) + " e " + Decimal(nf) + " têm as mesmas coordenadas",
-                   Linha(TabelaDoItem::Barras, b));
+            recusa("os nós " + Decimal(ni) + " e " + Decimal(nf) + " têm as mesmas coordenadas");
     }
 }
 

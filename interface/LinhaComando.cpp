@@ -110,7 +110,7 @@ int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 // structure, one a line, on standard output; an error among them: status 3.
 int Confere(EstadoEntrada& estado, const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
-    const int lido = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros)), erros);
+    const int lido = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros), {}, DestinoLeitura::SoModelo), erros);
     if (lido != Concluido) return lido;
     RotinasCalculo::Constatacoes constatacoes;
     try {
@@ -134,7 +134,7 @@ int LeEAnalisa(EstadoEntrada& estado, const std::string& nome, bool desenha, std
     std::function<void()> desenho;
     if (desenha)
         desenho = [&] { gravacao = ExecutaDesenha(estado.Configuracao, LarguraFigura, AlturaFigura, 0, nullptr, nome); };
-    int status = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros), desenho), erros);
+    int status = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros), desenho, DestinoLeitura::SoModelo), erros);
     if (status == Concluido) status = Relata(gravacao, erros);
     return status == Concluido ? Analisa(nome, saida, erros) : status;
 }
@@ -154,7 +154,7 @@ int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostrea
     std::int32_t caso = 1;
     if (comCaso && (!TextoEhInteiro(a[5], caso) || caso < 1))
         return ArgumentosErrados(erros, "caso de carga inválido: " + a[5] + ".");
-    const int lido = Relata(ExecutaAbrir(estado, a[2], AvisoEm(erros)), erros);
+    const int lido = Relata(ExecutaAbrir(estado, a[2], AvisoEm(erros), {}, DestinoLeitura::SoModelo), erros);
     if (lido != Concluido) return lido;
     if ((comCaso || *vista != VistaFigura::Estrutura) && caso > RotinasCalculo::NumCasosCarga)
         return ArgumentosErrados(erros, "o arquivo não tem o caso de carga " + std::to_string(caso) + ": tem " +
@@ -186,7 +186,7 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
     EstadoEntrada estado(configuracao);
     if (argumentos[0] == "--verifica") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
-        return Relata(ExecutaAbrir(estado, argumentos[1], AvisoEm(erros)), erros);
+        return Relata(ExecutaAbrir(estado, argumentos[1], AvisoEm(erros), {}, DestinoLeitura::SoModelo), erros);
     }
     if (argumentos[0] == "--confere") {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--confere pede um arquivo de dados.");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,10 +46,25 @@ void ArquivoTextoLeitura::Fecha()
     if (::close(fd) != 0) throw ErroEntradaSaida(MensagemErroSistema("fechar", nome_, errno));
 }
 
+namespace {
+
+// The line ends among n bytes; memchr skips whole stretches of a line at
+// once, and the lines are short beside the bytes.
+std::int64_t FinsDeLinha(const char* p, std::size_t n)
+{
+    std::int64_t fins = 0;
+    for (const char* const fim = p + n; p < fim && (p = static_cast<const char*>(std::memchr(p, '\n', fim - p)));
+         ++p)
+        ++fins;
+    return fins;
+}
+
+} // namespace
+
 std::int64_t ArquivoTextoLeitura::LinhaAtual() const
 {
     if (contadaAte_ < posicao_) {
-        linhasAnteriores_ += std::count(buffer_ + contadaAte_, buffer_ + posicao_, '\n');
+        linhasAnteriores_ += FinsDeLinha(buffer_ + contadaAte_, posicao_ - contadaAte_);
         contadaAte_ = posicao_;
     }
     return linhasAnteriores_ + 1;
@@ -63,7 +79,8 @@ void ArquivoTextoLeitura::Recarrega()
     if (std::max(tamanho_, lidos_) > MaxBytesArquivo)
         throw ErroLimite("O arquivo passa de " + std::to_string(MaxBytesArquivo) + " bytes (" +
                          std::to_string(MaxBytesArquivo >> 20) + " MiB), o maior tamanho aceito");
-    linhasAnteriores_ += std::count(buffer_ + std::min(contadaAte_, fim_), buffer_ + fim_, '\n');
+    const std::size_t contada = std::min(contadaAte_, fim_);
+    linhasAnteriores_ += FinsDeLinha(buffer_ + contada, fim_ - contada);
     contadaAte_ = 0;
     posicao_ = 0;
     fim_ = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "TrelicaTeste.h"
 #include "arquivos/Contagem.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Modelo.h"
@@ -122,6 +123,28 @@ TEST_F(Leitor, ExemploEnchesModeloTabelasETitulos)
         EXPECT_EQ(estado.Caixa(TodasAsTabelas[i]).Texto, contagens[i]);
         EXPECT_EQ(estado.Caixa(TodasAsTabelas[i]).Posicao, std::stoi(contagens[i]));
     }
+}
+
+// A command that only analyses reads the model and the title, and leaves
+// the tables alone: the same model, and the same analysis, as a whole read.
+TEST_F(Leitor, SoOModeloDeixaAsTabelas)
+{
+    ASSERT_EQ(Le(LeBytes(Exemplo("trelica-exemplo.dat"))), 0);
+    const std::string no = estado.Grade(Tabela::Nos).Celula(1, 3);
+    std::int32_t NumErro = -1;
+    Abrir(estado, Exemplo("ponte.dat"), NumErro, nullptr, nullptr, DestinoLeitura::SoModelo);
+    ASSERT_EQ(NumErro, 0);
+    EXPECT_EQ(NumBarras, 21);
+    EXPECT_EQ(estado.Grade(Tabela::Nos).NumLinhas(), 4);
+    EXPECT_EQ(estado.Grade(Tabela::Nos).Celula(1, 3), no);
+    EXPECT_EQ(estado.Caixa(Tabela::Barras).Texto, "3");
+    const std::string titulo = configuracao.Titulo;
+    const auto modelo = DadosDoModelo();
+
+    ZeraModelo();
+    ASSERT_EQ(Le(LeBytes(Exemplo("ponte.dat"))), 0);
+    EXPECT_EQ(DadosDoModelo(), modelo);
+    EXPECT_EQ(configuracao.Titulo, titulo);
 }
 
 TEST_F(Leitor, CabecalhoSemPalavraChaveAvisaELeAssimMesmo)
