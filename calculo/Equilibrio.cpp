@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculo/Modelo.h"
+#include "calculo/Perfil.h"
 #include "calculo/PreservaFlags.h"
 #include "calculo/Resultados.h"
 #include "texto/Numeros.h"
@@ -43,6 +44,17 @@ Real MaiorBraco()
     return braco;
 }
 
+// A prescribed value in a free direction of a support is a spring to the
+// ground: it pulls the node back by its stiffness times the displacement.
+// The report gives that direction no reaction, but the spring's force holds
+// the structure as a reaction does.
+Real ForcaDaMola(int lc, int s, int k)
+{
+    const Real rigidez = DeslocPrescritos[s][k];
+    if (rigidez == 0 || DirecaoRestrita(CodigoRestricao[s], k)) return 0;
+    return -rigidez * Resultados.Deslocamentos[lc][NoApoio[s]][k];
+}
+
 Constatacao EquilibrioDoCaso(int lc, Real braco)
 {
     Somas somas;
@@ -53,7 +65,8 @@ Constatacao EquilibrioDoCaso(int lc, Real braco)
         maiorCarga = std::max({maiorCarga, std::fabs(fx), std::fabs(fy)});
     }
     for (int s = 1; s <= Resultados.NumApoios; ++s) {
-        const Real rx = Resultados.Reacoes[lc][s][1], ry = Resultados.Reacoes[lc][s][2];
+        const Real rx = Resultados.Reacoes[lc][s][1] + ForcaDaMola(lc, s, 1);
+        const Real ry = Resultados.Reacoes[lc][s][2] + ForcaDaMola(lc, s, 2);
         somas.Soma(NoApoio[s], rx, ry);
         maiorReacao = std::max({maiorReacao, std::fabs(rx), std::fabs(ry)});
     }

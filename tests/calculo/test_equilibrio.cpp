@@ -85,17 +85,27 @@ TEST_F(Equilibrio, TresCasosDaTrelicaNoLimite)
     }
 }
 
-// What the reactions do not hold is a warning: a spring in a free direction
-// (the report gives it no reaction) takes 500 of a load of 1500.
-TEST_F(Equilibrio, MolaNumaDirecaoLivreDeixaResiduo)
+// A spring in a free direction (the report gives it no reaction) holds
+// part of the load as a reaction does: 500 of 1500 here, k·u with k = 500
+// and u = 1. The sums count its force, so the case closes.
+TEST_F(Equilibrio, MolaNumaDirecaoLivreEntraNasSomas)
 {
     Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1000).Secao(1, 1)
         .Apoio(1, 11).Apoio(2, 1, 500, 0).Carga(1, 2, 1500, 0);
     const Constatacoes lista = Calcula();
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0].Tipo, Gravidade::Aviso);
-    EXPECT_EQ(lista[0].Texto, "Caso 1: \u03A3Fx = 500, \u03A3Fy = 0, \u03A3M = 0 (maior carga 1500): "
-                              "as reações não equilibram as cargas");
+    EXPECT_EQ(Resultados.Reacoes[1][2][1], 0);  // as the report prints it
+    EXPECT_EQ(lista[0].Tipo, Gravidade::Informacao) << lista[0].Texto;
+    const Residuos r = Le(lista[0].Texto, 1);
+    ASSERT_TRUE(r.lido) << lista[0].Texto;
+    EXPECT_LE(std::fabs(r.Fx), 1e-12 * 1500) << lista[0].Texto;
+
+    // Held by springs alone in both directions, with a load across the bar.
+    Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1000).Secao(1, 1)
+        .Apoio(1, 11).Apoio(2, 0, 500, 500).Carga(1, 2, 10, 5);
+    const Constatacoes molas = Calcula();
+    ASSERT_EQ(molas.size(), 1u);
+    EXPECT_EQ(molas[0].Tipo, Gravidade::Informacao) << molas[0].Texto;
 }
 
 // A settlement without loads: the reactions set the scale, and the
