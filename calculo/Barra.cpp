@@ -23,4 +23,23 @@ Real RigidezAxial(int e, Real L)
     return (E * A) / L;
 }
 
+void MontaMatrizDaBarra(int e, MatrizDaBarra& Ke)
+{
+    Real L, c, s;
+    ComprimentoECossenos(e, L, c, s);
+    const Real k = RigidezAxial(e, L);
+    const Real kcc = k * (c * c);   // k·c²
+    const Real kcs = (k * c) * s;   // k·c·s
+    const Real kss = k * (s * s);   // k·s²
+    const Real linhas[4 + 1][4 + 1] = {
+        {0, 0, 0, 0, 0},
+        {0, kcc, kcs, -kcc, -kcs},
+        {0, kcs, kss, -kcs, -kss},
+        {0, -kcc, -kcs, kcc, kcs},
+        {0, -kcs, -kss, kcs, kss},
+    };
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j) Ke[i][j] = linhas[i][j];
+}
+
 } // namespace RotinasCalculo

@@ -12,4 +12,10 @@ void ComprimentoECossenos(int e, Real& L, Real& c, Real& s);
 // k = (E · A) / L, the product first.
 Real RigidezAxial(int e, Real L);
 
+// The 4 × 4 stiffness matrix of bar e in the global axes, 1-based; rows and
+// columns x Ni, y Ni, x Nf, y Nf: ±k·c², ±k·c·s, ±k·s², each product in the
+// order the analysis forms it.
+using MatrizDaBarra = Real[4 + 1][4 + 1];
+void MontaMatrizDaBarra(int e, MatrizDaBarra& Ke);
+
 } // namespace RotinasCalculo

@@ -119,17 +119,8 @@ void RigidezLivre::MontaPerfil()
 void RigidezLivre::MontaBarras()
 {
     for (int e = 1; e <= NumBarras; ++e) {
-        Real L, c, s;
-        ComprimentoECossenos(e, L, c, s);
-        const Real k = RigidezAxial(e, L);
-        const Real kcc = k * (c * c), kcs = (k * c) * s, kss = k * (s * s);
-        const Real Ke[4 + 1][4 + 1] = {
-            {0, 0, 0, 0, 0},
-            {0, kcc, kcs, -kcc, -kcs},
-            {0, kcs, kss, -kcs, -kss},
-            {0, -kcc, -kcs, kcc, kcs},
-            {0, -kcs, -kss, kcs, kss},
-        };
+        MatrizDaBarra Ke;
+        MontaMatrizDaBarra(e, Ke);
         int lm[4 + 1];
         LocalizaBarra(e, lm);
         for (int i = 1; i <= 4; ++i)

@@ -12,19 +12,8 @@ namespace {
 // Rows and columns: x Ni, y Ni, x Nf, y Nf.
 void SomaBarra(int e)
 {
-    Real L, c, s;
-    ComprimentoECossenos(e, L, c, s);
-    const Real k = RigidezAxial(e, L);
-    const Real kcc = k * (c * c);   // k·c²
-    const Real kcs = (k * c) * s;   // k·c·s
-    const Real kss = k * (s * s);   // k·s²
-    const Real Ke[4 + 1][4 + 1] = {
-        {0, 0, 0, 0, 0},
-        {0, kcc, kcs, -kcc, -kcs},
-        {0, kcs, kss, -kcs, -kss},
-        {0, -kcc, -kcs, kcc, kcs},
-        {0, -kcs, -kss, kcs, kss},
-    };
+    MatrizDaBarra Ke;
+    MontaMatrizDaBarra(e, Ke);
     int LM[4 + 1];
     int n = 0;
     for (int j = 1; j <= NosPorBarra; ++j)
