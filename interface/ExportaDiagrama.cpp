@@ -14,6 +14,7 @@
 #include "desenho/SvgDesenho.h"
 #include "interface/PintaDesenho.h"
 #include "texto/ArquivoEscrita.h"
+#include "texto/Caminho.h"
 
 namespace {
 
@@ -71,8 +72,10 @@ void GravaPdf(const QString& nome, const FiguraDiagrama& f)
 } // namespace
 
 void ExportaDiagrama(const QString& nome, const EstruturaAnalisada& estrutura, const OpcoesDiagrama& opcoes,
-                     int largura, int altura, const Enquadramento& enquadramento)
+                     int largura, int altura, const Enquadramento& enquadramento, const QString& dados)
 {
+    if (MesmoArquivo(QFile::encodeName(nome).toStdString(), QFile::encodeName(dados).toStdString()))
+        throw Falha(nome, QStringLiteral("substituiria o próprio arquivo de dados"));
     const QString extensao = QFileInfo(nome).suffix().toLower();
     // The PDF's records at four pixels per screen pixel: finer placing once
     // the page enlarges them.

@@ -8,9 +8,10 @@
 #include "desenho/Diagramas.h"
 
 // Writes the file; throws a std::exception whose message says why it could
-// not: an extension other than .svg, .png or .pdf, or a file that cannot be
-// written (its name and the reason).
+// not: an extension other than .svg, .png or .pdf, a name that reaches the
+// data file `dados` (the picture is written through links), or a file that
+// cannot be written (its name and the reason).
 void ExportaDiagrama(const QString& nome, const EstruturaAnalisada& estrutura, const OpcoesDiagrama& opcoes,
-                     int largura, int altura, const Enquadramento& enquadramento);
+                     int largura, int altura, const Enquadramento& enquadramento, const QString& dados);
 
 inline const char* const MensagemNaoExportou = "Não foi possível exportar o diagrama";

@@ -129,7 +129,8 @@ void PaginaDiagramas::Exporta()
     const auto nome = dialogos_.EscolheArquivoParaExportar(this, NomeProposto());
     if (!nome) return;
     try {
-        ExportaDiagrama(*nome, *estrutura, vista_->Opcoes(), vista_->width(), vista_->height(), vista_->EnquadramentoAtual());
+        ExportaDiagrama(*nome, *estrutura, vista_->Opcoes(), vista_->width(), vista_->height(), vista_->EnquadramentoAtual(),
+                        nomeArquivo_);
     } catch (const std::exception& e) {
         dialogos_.Mensagem(this, QString::fromUtf8(MensagemNaoExportou) + "\n" + QString::fromStdString(e.what()));
     }

@@ -266,6 +266,21 @@ TEST_F(Diagramas, ExportaSvgPngEPdfDaVistaAtual)
     EXPECT_TRUE(TemCor(pdf, Azul) && TemCor(pdf, Vermelho));
 }
 
+// The picture is written through links, so never into the data file: not
+// by a link named like a picture that points at it.
+TEST_F(Diagramas, ExportarNaoGravaNoArquivoDeDados)
+{
+    Abre("ponte.dat");
+    const std::string dados = LeBytes(Local("ponte.dat").toStdString());
+    ASSERT_TRUE(QFile::link(Local("ponte.dat"), Local("elo.svg")));
+    p.dialogos.aExportar = {Local("elo.svg")};
+    p.Filho<QPushButton>("DiagramaExportar")->click();
+    ASSERT_EQ(p.dialogos.mensagens.size(), 1);
+    EXPECT_EQ(p.dialogos.mensagens[0], "Não foi possível exportar o diagrama\n" + Local("elo.svg") +
+                                           ": substituiria o próprio arquivo de dados");
+    EXPECT_EQ(LeBytes(Local("ponte.dat").toStdString()), dados);
+}
+
 // Whatever makes the results no longer those of the structure shown
 // clears the tab back to its hint.
 TEST_F(Diagramas, AnalisaDadosCalculoQueFalhaENovoAbrirLimpamOsDiagramas)
