@@ -152,15 +152,16 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         QIcon (*icone)();
         void (TDadosEstruturaGeral::*comando)();
     };
-    const Botao botoes[6] = {
+    const Botao botoes[] = {
         {0, 25, "Novo", IconeNovo, &TDadosEstruturaGeral::Novo1Click},
         {25, 25, "Abrir", IconeAbrir, &TDadosEstruturaGeral::Abrir2Click},
         {50, 25, "Salvar", IconeSalvar, &TDadosEstruturaGeral::Salvar1Click},
         {78, 25, "Calcular", IconeCalcular, &TDadosEstruturaGeral::Calcula1Click},
         {103, 25, "Desenhar", IconeDesenhar, &TDadosEstruturaGeral::desenhaestrutura1Click},
         {128, 23, "Configuração", IconeConfiguracao, &TDadosEstruturaGeral::SpeedButton6Click},
+        {153, 25, "Verificar estrutura", IconeVerificar, &TDadosEstruturaGeral::VerificarEstrutura1Click},
     };
-    for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < std::size(botoes); ++i) {
         auto* botao = new QToolButton(barra);
         botao->setObjectName(QString("SpeedButton%1").arg(i + 1));
         botao->setGeometry(botoes[i].esquerda, 2, botoes[i].largura, 27);
@@ -170,9 +171,7 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         botao->setIconSize(QSize(18, 18));
         if (const auto comando = botoes[i].comando)
             connect(botao, &QToolButton::clicked, this, [this, comando] { Protegido([&] { (this->*comando)(); }); });
-        SpeedButtons_[i] = botao;
     }
-    CriaBotaoVerificar(barra);
 }
 
 void TDadosEstruturaGeral::CriaPaginas(QWidget* area)

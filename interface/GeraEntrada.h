@@ -132,6 +132,7 @@ private:
     // What a read or a save left in the model; the picture is cleared when
     // the model no longer holds the current data file.
     void RegistraModelo(const QString& nome, const ResultadoComando& resultado);
+    void RegistraLeitura(const QString& nome, const ResultadoComando& resultado);
     // The keyword messages of a read, each in a message box.
     FuncaoAviso AvisoEmMensagem();
     // A command's message, when it was not done, in a message box.
@@ -165,7 +166,6 @@ private:
     QAction *Desfazer1 = nullptr, *Refazer1 = nullptr;
     EdicaoEntrada* edicao_ = nullptr;
     QMenu* Recentes1 = nullptr;
-    std::array<QToolButton*, 6> SpeedButtons_{};
     QTabWidget* PageControl1 = nullptr;
     std::array<QWidget*, 7> TabSheets_{};  // TabSheet7: "Diagramas"
     std::array<GradeEntrada*, 6> StringGrids_{};
@@ -182,15 +182,12 @@ private:
     QStatusBar* StatusBar1 = nullptr;
 
     // The check of the structure (GeraEntradaVerificacao.cpp).
-    void CriaBotaoVerificar(QWidget* barra);
-    void PosicionaVerificacao();
     void MostraItem(const RotinasCalculo::ItemDoModelo& item);
     void GuardaVerificacao(const ResultadoComando& resultado);
     RotinasCalculo::Constatacoes ConstatacoesDoModelo() const;
     void AtualizaVerificacao();
     void MostraAvisos(const ResultadoComando& resultado);
     QAction* VerificarEstrutura1 = nullptr;
-    QToolButton* SpeedButton7 = nullptr;
     ListaConstatacoes* Verificacao_ = nullptr;  // created at its first use
     RotinasCalculo::Constatacoes Equilibrio_;   // of the latest calculation of the current file
 };

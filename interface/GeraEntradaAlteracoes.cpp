@@ -14,10 +14,7 @@
 #include "interface/AreaDesenho.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
-
-namespace {
-std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).toStdString(); }
-} // namespace
+#include "interface/GeraEntradaComum.h"
 
 void TDadosEstruturaGeral::GuardaRetrato()
 {

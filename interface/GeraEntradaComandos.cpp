@@ -16,17 +16,15 @@
 #include "interface/EdicaoEntrada.h"
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
+#include "interface/GeraEntradaComum.h"
 #include "interface/PaginaDiagramas.h"
 #include "interface/PintaDesenho.h"
 #include "texto/Erros.h"
 
 namespace {
 
-std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).toStdString(); }
-
 QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const QString SemArquivoAtual = QStringLiteral("Abra ou salve um arquivo de dados primeiro.");
 const QString SalvarAntesDeCalcular = QStringLiteral("As tabelas foram alteradas. Salvar antes de calcular?");
 
 } // namespace
@@ -85,25 +83,34 @@ void TDadosEstruturaGeral::Abrir2Click()
     if (nome) AbreArquivo(*nome);
 }
 
-// Abrir's work once the file is chosen. A file that could be opened goes to
-// the top of the recent files.
+// Abrir's work once the file is chosen (also for a recent file and the file
+// named on the command line, guarded here as the menu guards its commands).
+// A file that could be opened goes to the top of the recent files.
 void TDadosEstruturaGeral::AbreArquivo(const QString& nome)
 {
-    DefineNomeArquivoAtual(nome);
-    LimpaDiagramas();
-    ResultadoComando desenho;
-    const ResultadoComando resultado =
-        ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(), [this, &desenho] { desenho = DesenhaNaAba(); });
+    Protegido([&] {
+        DefineNomeArquivoAtual(nome);
+        LimpaDiagramas();
+        ResultadoComando desenho;
+        const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(nome), AvisoEmMensagem(),
+                                                        [this, &desenho] { desenho = DesenhaNaAba(); });
+        RegistraLeitura(nome, resultado);
+        if (resultado.desfecho != Desfecho::NaoAbriu) recentes_.Lembra(nome);
+        MostraResultado(resultado);
+        if (!resultado.Concluido()) return;
+        MostraResultado(desenho);
+        Calcula1Click();
+    });
+}
+
+// What a read leaves: the model's file, and, when the file was read at all,
+// the tables as the new state with nothing to undo and no change to save.
+void TDadosEstruturaGeral::RegistraLeitura(const QString& nome, const ResultadoComando& resultado)
+{
     RegistraModelo(nome, resultado);
-    if (resultado.desfecho != Desfecho::NaoAbriu) {
-        edicao_->Esquece();
-        GuardaRetrato();
-        recentes_.Lembra(nome);
-    }
-    MostraResultado(resultado);
-    if (!resultado.Concluido()) return;
-    MostraResultado(desenho);
-    Calcula1Click();
+    if (resultado.desfecho == Desfecho::NaoAbriu) return;
+    edicao_->Esquece();
+    GuardaRetrato();
 }
 
 // Save: the chosen file becomes the current one and the caption names it,
@@ -123,18 +130,14 @@ void TDadosEstruturaGeral::Sair1Click() { close(); }
 void TDadosEstruturaGeral::analisadados1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
-        dialogos_.Mensagem(this, SemArquivoAtual);
+        dialogos_.Mensagem(this, SemArquivoAtual());
         return;
     }
     if (!PodeDescartarAlteracoes()) return;
     Equilibrio_.clear();
     LimpaDiagramas();
     const ResultadoComando resultado = ExecutaAbrir(estado_, NomeNoSistema(NomeArquivoAtual_), AvisoEmMensagem());
-    RegistraModelo(NomeArquivoAtual_, resultado);
-    if (resultado.desfecho != Desfecho::NaoAbriu) {
-        edicao_->Esquece();
-        GuardaRetrato();
-    }
+    RegistraLeitura(NomeArquivoAtual_, resultado);
     if (resultado.desfecho == Desfecho::NaoAbriu)
         dialogos_.Erro(this, TextoErroGeral(Texto(resultado.Detalhe)));
     else
@@ -181,7 +184,7 @@ ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 void TDadosEstruturaGeral::Calcula1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
-        dialogos_.Mensagem(this, SemArquivoAtual);
+        dialogos_.Mensagem(this, SemArquivoAtual());
         return;
     }
     const std::string recusa = modelo_.Recusa("calcular");

@@ -1,15 +1,13 @@
 // The main window's side of the check of the structure: the command
-// "Verificar estrutura" with its tool button, the list of findings and the
+// "Verificar estrutura", the list of findings and the
 // way from a finding to its row, the warnings after a calculation.
-#include <algorithm>
-
-#include <QScreen>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include "calculo/ConfereEstrutura.h"
 #include "controles/Dialogos.h"
+#include "controles/PosicaoJanela.h"
 #include "interface/GeraEntrada.h"
+#include "interface/GeraEntradaComum.h"
 #include "interface/GradeEntrada.h"
 #include "interface/ListaConstatacoes.h"
 
@@ -40,25 +38,12 @@ Lugar LugarDe(TabelaDoItem t)
 
 } // namespace
 
-// The tool button beside "Configuração".
-void TDadosEstruturaGeral::CriaBotaoVerificar(QWidget* barra)
-{
-    SpeedButton7 = new QToolButton(barra);
-    SpeedButton7->setObjectName("SpeedButton7");
-    SpeedButton7->setGeometry(153, 2, 25, 27);
-    SpeedButton7->setAutoRaise(true);
-    SpeedButton7->setToolTip(QStringLiteral("Verificar estrutura"));
-    SpeedButton7->setIcon(IconeVerificar());
-    SpeedButton7->setIconSize(QSize(18, 18));
-    connect(SpeedButton7, &QToolButton::clicked, this, &TDadosEstruturaGeral::VerificarEstrutura1Click);
-}
-
 // Checks the structure as last read (what Calcula would analyse) and shows
 // the findings, with the equilibrium of the latest calculation of it.
 void TDadosEstruturaGeral::VerificarEstrutura1Click()
 {
     if (NomeArquivoAtual_.isEmpty()) {
-        dialogos_.Mensagem(this, QStringLiteral("Abra ou salve um arquivo de dados primeiro."));
+        dialogos_.Mensagem(this, SemArquivoAtual());
         return;
     }
     const std::string recusa = modelo_.Recusa("verificar");
@@ -69,7 +54,10 @@ void TDadosEstruturaGeral::VerificarEstrutura1Click()
     if (!Verificacao_) {
         Verificacao_ = new ListaConstatacoes(this);
         Verificacao_->AoEscolher = [this](const ItemDoModelo& item) { MostraItem(item); };
-        PosicionaVerificacao();
+        // To the right of the main window, within the screen: over the
+        // drawing's side rather than over the tables, which a double-click
+        // shows.
+        PoeDentroDaTela(*Verificacao_, {frameGeometry().right() + 8, frameGeometry().top()});
     }
     Verificacao_->Mostra(ConstatacoesDoModelo());
     Verificacao_->show();
@@ -91,18 +79,6 @@ RotinasCalculo::Constatacoes TDadosEstruturaGeral::ConstatacoesDoModelo() const
 void TDadosEstruturaGeral::AtualizaVerificacao()
 {
     if (Verificacao_ && Verificacao_->isVisible()) Verificacao_->Mostra(ConstatacoesDoModelo());
-}
-
-// The list to the right of the main window, within the screen: over the
-// drawing's side rather than over the tables, which a double-click shows.
-void TDadosEstruturaGeral::PosicionaVerificacao()
-{
-    const QRect tela = screen()->availableGeometry();
-    const QRect janela = frameGeometry();
-    const QSize tamanho = Verificacao_->frameGeometry().size();
-    const int x = std::max(tela.left(), std::min(janela.right() + 8, tela.right() - tamanho.width()));
-    const int y = std::max(tela.top(), std::min(janela.top(), tela.bottom() - tamanho.height()));
-    Verificacao_->move(x, y);
 }
 
 // The tab of the item's table in front, its row selected; a load row is

@@ -28,6 +28,17 @@ const QColor Verde(0, 128, 128);
 
 } // namespace
 
+// A truss with a tick: "Verificar estrutura".
+QIcon IconeVerificar()
+{
+    return Desenha([](QPainter& p) {
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.drawPolygon(QPolygonF({{3, 26}, {23, 26}, {13, 10}}));
+        p.setPen(QPen(QColor(0, 140, 60), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({{14, 17}, {20, 24}, {30, 6}}));
+    });
+}
+
 QIcon IconeNovo()
 {
     return Desenha([](QPainter& p) {

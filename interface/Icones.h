@@ -9,6 +9,7 @@ QIcon IconeSalvar();
 QIcon IconeCalcular();
 QIcon IconeDesenhar();
 QIcon IconeConfiguracao();
+QIcon IconeVerificar();
 // A small teal truss: the program's icon.
 QIcon IconePrograma();
 

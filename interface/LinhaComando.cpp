@@ -86,6 +86,16 @@ int Regrava(EstadoEntrada& estado, const std::string& entrada, const std::string
     return Relata(ExecutaSalvar(estado, saida, AvisoEm(erros)), erros);
 }
 
+// Writes `texto` on standard output; one that takes no more (closed, a full
+// device) is told on standard error with `falha`: the status says so, and a
+// script never takes a lost answer for one given.
+int EscreveNaSaida(std::ostream& saida, std::ostream& erros, const std::string& texto, const std::string& falha)
+{
+    if (saida << texto << std::flush) return Concluido;
+    erros << falha << "\n";
+    return SaidaPadraoFalhou;
+}
+
 // Analyses the structure read as the Calcula command does and prints the
 // report's path; a fatal condition has already written its line(s) to
 // standard output. A standard output that takes no more (closed, a full
@@ -96,11 +106,10 @@ int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
 {
     const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
     if (!resultado.Concluido()) return Relata(resultado, erros);
-    if (!(saida << resultado.NomeRelatorio << "\n" << std::flush)) {
-        erros << "Não foi possível escrever na saída padrão o caminho do relatório \"" << resultado.NomeRelatorio
-              << "\"\n";
+    if (EscreveNaSaida(saida, erros, resultado.NomeRelatorio + "\n",
+                       "Não foi possível escrever na saída padrão o caminho do relatório \"" +
+                           resultado.NomeRelatorio + "\"") != Concluido)
         return SaidaPadraoFalhou;
-    }
     const std::string avisos = resultado.MensagemDosAvisos();
     if (!avisos.empty()) erros << avisos << "\n";
     return resultado.ComMecanismo() ? AnalisadoComAvisos : Concluido;
@@ -119,7 +128,11 @@ int Confere(EstadoEntrada& estado, const std::string& nome, std::ostream& saida,
         erros << TextoDaFalha(e) << "\n";
         return AnaliseFalhou;
     }
-    for (const RotinasCalculo::Constatacao& c : constatacoes) saida << LinhaDaConstatacao(c) << "\n";
+    std::string linhas;
+    for (const RotinasCalculo::Constatacao& c : constatacoes) linhas += LinhaDaConstatacao(c) + "\n";
+    if (EscreveNaSaida(saida, erros, linhas, "Não foi possível escrever na saída padrão o que a verificação encontrou") !=
+        Concluido)
+        return SaidaPadraoFalhou;
     return Contem(constatacoes, RotinasCalculo::Gravidade::Erro) ? AnaliseFalhou : Concluido;
 }
 
@@ -172,14 +185,11 @@ int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostrea
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
 {
     if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
-        if (saida << Uso << std::flush) return Concluido;
-        erros << "Não foi possível escrever a ajuda na saída padrão\n";
-        return SaidaPadraoFalhou;
+        return EscreveNaSaida(saida, erros, Uso, "Não foi possível escrever a ajuda na saída padrão");
     }
-    if (argumentos.size() == 1 && argumentos[0] == "--version") {
-        saida << "quovara-calc " << QUOVARA_VERSAO << "\n";
-        return Concluido;
-    }
+    if (argumentos.size() == 1 && argumentos[0] == "--version")
+        return EscreveNaSaida(saida, erros, std::string("quovara-calc ") + QUOVARA_VERSAO + "\n",
+                              "Não foi possível escrever a versão na saída padrão");
     if (argumentos.empty()) return ArgumentosErrados(erros, "falta o arquivo de dados.");
 
     ConfiguracaoDesenho configuracao;

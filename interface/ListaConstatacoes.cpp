@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,17 +68,3 @@ void ListaConstatacoes::Escolhido(QListWidgetItem* linha)
     if (c.Item.Tabela != TabelaDoItem::Nenhuma && AoEscolher) AoEscolher(c.Item);
 }
 
-QIcon IconeVerificar()
-{
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    p.setPen(QPen(QColor(0, 0, 128), 2));
-    p.drawPolygon(QPolygonF({{3, 26}, {23, 26}, {13, 10}}));
-    p.setPen(QPen(QColor(0, 140, 60), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({{14, 17}, {20, 24}, {30, 6}}));
-    p.end();
-    return QIcon(pixmap);
-}

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include <QDialog>
-#include <QIcon>
 
 #include "calculo/Constatacao.h"
 
@@ -30,6 +29,3 @@ private:
     QListWidget* lista_ = nullptr;
     RotinasCalculo::Constatacoes constatacoes_;
 };
-
-// The picture of the tool button "Verificar estrutura": a truss and a tick.
-QIcon IconeVerificar();

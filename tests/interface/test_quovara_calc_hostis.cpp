@@ -123,6 +123,11 @@ std::vector<Caso> Casos()
          7, "Não foi possível escrever na saída padrão o caminho do relatório \"a.sai\"\n", {"a.dat"}, {"a.sai"}},
         {"ajuda com a saída padrão fechada", [](const PastaTemporaria&) {}, "--help >&-", 7,
          "Não foi possível escrever a ajuda na saída padrão\n", {}, {}},
+        {"versão com a saída padrão cheia", [](const PastaTemporaria&) {}, "--version >/dev/full", 7,
+         "Não foi possível escrever a versão na saída padrão\n", {}, {}},
+        {"verificação com a saída padrão cheia", [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); },
+         "--confere a.dat >/dev/full", 7, "Não foi possível escrever na saída padrão o que a verificação encontrou\n",
+         {"a.dat"}, {}},
     };
 }
 
