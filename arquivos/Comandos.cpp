@@ -8,6 +8,7 @@
 #include "calculo/Modelo.h"
 #include "calculo/Resultados.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "desenho/MetafileWmf.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Equilibrio.h"
 #include "calculo/Mecanismos.h"
@@ -60,8 +61,7 @@ std::string ComOMecanismo(std::string motivo, const RotinasCalculo::ErroAnalise&
     const auto mecanismo = std::find_if(constatacoes.begin(), constatacoes.end(),
                                         [](const auto& c) { return c.Sobre == Assunto::Mecanismo; });
     if (erro.SaidaPadrao().empty() || motivo != erro.what() || mecanismo == constatacoes.end()) return motivo;
-    return motivo + " (a estrutura é instável: o nó " + std::to_string(mecanismo->No) +
-           " pode se deslocar na direção " + (mecanismo->Direcao == 1 ? "x" : "y") + " sem resistência)";
+    return motivo + " (" + RotinasCalculo::TextoDoMecanismo(mecanismo->No, mecanismo->Direcao) + ")";
 }
 
 // The whole check, with its search for mechanisms, in place of the findings
@@ -135,23 +135,20 @@ ResultadoComando ExecutaDesenha(const ConfiguracaoDesenho& configuracao, int lar
                                 int DeslocamentoHorizontal, const std::function<void(const Desenho&)>& mostra,
                                 const std::string& NomeArquivoDados)
 {
+    const Desenho desenho = DesenhaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal);
+    if (mostra) mostra(desenho);
+    const auto naoGravou = [](const std::string& motivo) {
+        return Falha(Desfecho::DesenhoFalhou, std::string("Não foi possível gravar ") + NomeArquivoDesenho + ": " + motivo,
+                     "");
+    };
     // A data file read through the name desenho.wmf (that file itself, or a
     // link on the way to it) would be replaced by its own drawing.
-    if (!NomeArquivoDados.empty() && CaminhoPassaPor(NomeArquivoDados, NomeArquivoDesenho)) {
-        const Desenho desenho = DesenhaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal);
-        if (mostra) mostra(desenho);
-        return Falha(Desfecho::DesenhoFalhou,
-                     std::string("Não foi possível gravar ") + NomeArquivoDesenho +
-                         ": substituiria o próprio arquivo de dados",
-                     "");
-    }
+    if (!NomeArquivoDados.empty() && CaminhoPassaPor(NomeArquivoDados, NomeArquivoDesenho))
+        return naoGravou("substituiria o próprio arquivo de dados");
     try {
-        DesenhaEGravaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal, mostra);
+        GravaMetafile(desenho, largura, altura, NomeArquivoDesenho);
     } catch (const ErroEntradaSaida& e) {
-        return Falha(Desfecho::DesenhoFalhou,
-                     std::string("Não foi possível gravar ") + NomeArquivoDesenho + ": " +
-                         MotivoDoSistema(e.what(), NomeArquivoDesenho),
-                     "");
+        return naoGravou(MotivoDoSistema(e.what(), NomeArquivoDesenho));
     }
     return {};
 }

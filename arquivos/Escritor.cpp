@@ -220,11 +220,14 @@ void Grava(Gravacao& g, const EstadoEntrada& estado)
 
 namespace {
 
+// The line that tells the user a file of that name was kept.
+std::string ArquivoMantido(const std::string& nome) { return "\nO arquivo \"" + nome + "\" ficou como estava."; }
+
 std::string MensagemReleitura(std::int32_t numErro, const std::string& motivo, const std::string& mantido)
 {
     std::string mensagem = MensagemLeituraInterrompida(numErro);
     if (!motivo.empty()) mensagem += "\n" + motivo;
-    if (!mantido.empty()) mensagem += "\nO arquivo \"" + mantido + "\" ficou como estava.";
+    if (!mantido.empty()) mensagem += ArquivoMantido(mantido);
     return mensagem;
 }
 
@@ -256,7 +259,7 @@ void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoA
     // readable copy; under a new name it is written as the format says.
     if (!g.Juncao().empty()) {
         if (arquivo.SubstituiArquivo())
-            throw ErroCamposJuntos(g.Juncao() + "\nO arquivo \"" + NomeArquivo + "\" ficou como estava.");
+            throw ErroCamposJuntos(g.Juncao() + ArquivoMantido(NomeArquivo));
         arquivo.PoeNoLugar();
         throw ErroCamposJuntos(g.Juncao());
     }

@@ -7,6 +7,7 @@
 #include "desenho/FiguraComTitulo.h"
 #include "desenho/SvgDesenho.h"
 #include "texto/Caminho.h"
+#include "texto/Erros.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ ResultadoComando ExecutaFigura(const EstadoEntrada& estado, VistaFigura vista, i
         ResultadoComando r;
         r.desfecho = Desfecho::DesenhoFalhou;
         r.Titulo = MensagemFiguraNaoGravada;
-        r.Detalhe = e.what();
+        r.Detalhe = TextoDaFalha(e);
         return r;
     }
     return {};

@@ -18,24 +18,6 @@ ParteDoArquivo Cabecalho(const char* chave, const char* nome, const char* quanti
     return {"o cabeçalho esperado " + forma, forma, chave, nome, quantidade, item, anterior, capacidade};
 }
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
-
-// An optional sign and digits: an integer, whatever its size.
-bool TemFormaDeInteiro(std::string_view t)
-{
-    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
-    if (t.empty()) return false;
-    for (char c : t)
-        if (!EhDigito(c)) return false;
-    return true;
-}
-
-std::string_view SemBrancosIniciais(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    return t;
-}
-
 bool EhBranco(char c) { return c == ' ' || c == '\t'; }
 
 // A count that would be read, were the blanks and tabs around it gone.
@@ -43,7 +25,7 @@ std::string DicaDosBrancos(std::string_view texto)
 {
     std::string_view meio = texto;
     while (!meio.empty() && EhBranco(meio.front())) meio.remove_prefix(1);
-    const bool tabAntes = meio.size() < texto.size() && SemBrancosIniciais(texto).front() == '\t';
+    const bool tabAntes = !meio.empty() && meio.size() < texto.size() && SemBrancosIniciais(texto).front() == '\t';
     const std::size_t antes = meio.size();
     while (!meio.empty() && EhBranco(meio.back())) meio.remove_suffix(1);
     if (!TemFormaDeInteiro(meio)) return "";

@@ -84,8 +84,7 @@ Constatacao Indeterminacao(bool instavel)
 Constatacao Mecanismo(const DirecaoDoNo& d)
 {
     Constatacao c = Nova(Gravidade::Aviso, Assunto::Mecanismo, {TabelaDoItem::Nos, d.No, 0},
-                         "A estrutura é instável: o nó " + Decimal(d.No) + " pode se deslocar na direção " +
-                             NomeDaDirecao(d.Direcao) + " sem resistência");
+                         "A" + TextoDoMecanismo(d.No, d.Direcao).substr(1));
     c.No = d.No;
     c.Direcao = d.Direcao;
     return c;
@@ -143,10 +142,7 @@ void BarrasRepetidas(Constatacoes& lista)
 // moves nothing and only adds to the reaction.
 void CargasEmApoios(Constatacoes& lista)
 {
-    std::vector<bool> restrita(NumEquacoes + 1, false);
-    for (int i = 1; i <= NumApoios; ++i)
-        for (int k = 1; k <= GrausPorNo; ++k)
-            if (DirecaoRestrita(CodigoRestricao[i], k)) restrita[Equacao(NoApoio[i], k)] = true;
+    const std::vector<bool> restrita = EquacoesRestritas();
     for (int lc = 1; lc <= NumCasosCarga; ++lc)
         for (int j = 1; j <= NumNosCarregados[lc]; ++j)
             for (int k = 1; k <= GrausPorNo; ++k) {
@@ -158,10 +154,6 @@ void CargasEmApoios(Constatacoes& lista)
                                          " age numa direção restringida e vai direto para a reação"));
             }
 }
-
-} // namespace
-
-namespace {
 
 // The findings, with the mechanisms that Mecanismos finds, or none when
 // `buscaMecanismos` is false (a structure known to have none).
@@ -188,5 +180,11 @@ Constatacoes Confere(bool buscaMecanismos)
 Constatacoes ConfereEstrutura() { return Confere(true); }
 
 Constatacoes ConfereEstruturaSemMecanismos() { return Confere(false); }
+
+std::string TextoDoMecanismo(int no, int direcao)
+{
+    return "a estrutura é instável: o nó " + Decimal(no) + " pode se deslocar na direção " + NomeDaDirecao(direcao) +
+           " sem resistência";
+}
 
 } // namespace RotinasCalculo

@@ -21,6 +21,11 @@ namespace RotinasCalculo {
 // (the floating-point flags included).
 Constatacoes ConfereEstrutura();
 
+// Where a mechanism moves, as its finding says it and the message of an
+// analysis it made fail: "a estrutura é instável: o nó 3 pode se deslocar
+// na direção x sem resistência" (direction 1 x, 2 y).
+std::string TextoDoMecanismo(int no, int direcao);
+
 // The same findings for a structure known to have no mechanism (the search
 // for them, the dearest part, left out): what ConfereEstrutura gives when it
 // finds none.

@@ -73,10 +73,7 @@ RigidezLivre::RigidezLivre()
 // digit is set are left out.
 void RigidezLivre::Numera()
 {
-    std::vector<bool> restrita(NumEquacoes + 1, false);
-    for (int i = 1; i <= NumApoios; ++i)
-        for (int k = 1; k <= GrausPorNo; ++k)
-            if (DirecaoRestrita(CodigoRestricao[i], k)) restrita[Equacao(NoApoio[i], k)] = true;
+    const std::vector<bool> restrita = EquacoesRestritas();
     livre_.assign(NumEquacoes + 1, 0);
     equacaoDe.assign(1, 0);
     for (int q = 1; q <= NumEquacoes; ++q) {
@@ -214,10 +211,7 @@ bool PivosLivresFirmes()
         k = std::max(k, std::fabs(RigidezAxial(e, L)));
     }
     const Real tomado = 4 * k * k / Penalidade;
-    std::vector<bool> restrita(static_cast<std::size_t>(NumEquacoes) + 1, false);
-    for (int i = 1; i <= NumApoios; ++i)
-        for (int d = 1; d <= GrausPorNo; ++d)
-            if (DirecaoRestrita(CodigoRestricao[i], d)) restrita[Equacao(NoApoio[i], d)] = true;
+    const std::vector<bool> restrita = EquacoesRestritas();
     // j = 1..NumEquacoes, the free ones: d_j = U(j,j)² against K(j,j).
     for (int j = 1; j <= NumEquacoes; ++j) {
         if (restrita[j]) continue;

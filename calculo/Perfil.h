@@ -3,6 +3,7 @@
 // restraint digits, written once for the steps of the analysis, the report
 // and the readers of the model.
 #include <cmath>
+#include <vector>
 
 #include "calculo/Analise.h"
 #include "calculo/Modelo.h"
@@ -41,6 +42,17 @@ inline bool DirecaoRestrita(int codigo, int direcao)
         p /= 10;
     }
     return r / p != 0;
+}
+
+// Which equations a support row restrains, by equation number (1-based;
+// entry 0 unused).
+inline std::vector<bool> EquacoesRestritas()
+{
+    std::vector<bool> restrita(static_cast<std::size_t>(NumEquacoes) + 1, false);
+    for (int i = 1; i <= NumApoios; ++i)
+        for (int k = 1; k <= GrausPorNo; ++k)
+            if (DirecaoRestrita(CodigoRestricao[i], k)) restrita[Equacao(NoApoio[i], k)] = true;
+    return restrita;
 }
 
 } // namespace RotinasCalculo

@@ -84,17 +84,12 @@ ArquivoTextoEscrita::ArquivoTextoEscrita(const std::string& nome, Modo modo) : m
     AbreProvisorio();
 }
 
-// The name itself, opened for writing without emptying it. A pipe is opened
-// without waiting for a reader, then written as any pipe once one is there.
+// The name itself, opened for writing and emptied. A pipe is opened without
+// waiting for a reader, then written as any pipe once one is there.
 void ArquivoTextoEscrita::AbreNoLugar()
 {
-    fd_ = ::open(nome_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    fd_ = ::open(nome_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, errno));
-    struct stat info{};
-    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-        cortaAoFechar_ = info.st_size > 0;
-        return;
-    }
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags != -1) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
 }
@@ -123,13 +118,9 @@ ArquivoTextoEscrita::~ArquivoTextoEscrita()
     RemoveProvisorio();
 }
 
-// A file written over is cut to what the system took.
 void ArquivoTextoEscrita::FechaSemRelatar()
 {
-    if (fd_ >= 0) {
-        if (cortaAoFechar_ && ::ftruncate(fd_, escritos_) != 0) {}  // nothing more can be done
-        ::close(fd_);
-    }
+    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 
@@ -191,7 +182,6 @@ void ArquivoTextoEscrita::Descarrega()
             throw ErroEntradaSaida(MensagemErroSistema("escrever em", nome_, codigo));
         }
         feito += static_cast<std::size_t>(n);
-        escritos_ += n;
     }
     usados_ = 0;
 }
@@ -215,7 +205,6 @@ void ArquivoTextoEscrita::Conclui()
         ConcluiProvisorio();
         return;
     }
-    if (cortaAoFechar_ && ::ftruncate(fd_, escritos_) != 0) Falha("escrever em", errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {

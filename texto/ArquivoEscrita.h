@@ -5,12 +5,10 @@
 // ErroEntradaSaida at once, naming the file and the system's reason.
 //
 // Three ways of putting the file in place:
-// - Direto: the file is created at once under its name; a failure part way
-//   leaves what was written so far. A regular file of that name is written
-//   over from its start and cut to what was written when it is closed (by
-//   Fecha, a failure or the destructor), not emptied on opening: emptying
-//   it would make the file system write the whole new text out to the disk
-//   at the close, several times the cost of writing the text.
+// - Direto: the file is created, or emptied, at once under its name; a
+//   failure part way leaves what was written so far. (The program's own
+//   files are written in the two ways below; this one serves devices and
+//   pipes.)
 // - Substituicao (the data file): the text goes to a new file in the same
 //   folder, and only once it is completely written, flushed to the disk and
 //   closed does it take the name, in one rename; until then a file of that
@@ -105,8 +103,6 @@ private:
     // Only the bytes written are ever touched: no clearing of the whole.
     std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(TamanhoBuffer);
     std::size_t usados_ = 0;
-    off_t escritos_ = 0;      // bytes the system took
-    bool cortaAoFechar_ = false;  // Direto over a regular file: cut at escritos_
     bool falhou_ = false;     // a write or the replacement failed
     bool existe_ = false;     // Troca: something (a file, a link) had the name
     bool temAntigo_ = false;  // a regular file had the name

@@ -41,9 +41,9 @@ std::string FormataC(const char* formato, ...)
     return saida;
 }
 
-namespace {
-
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+namespace {
 
 // Number of digits from position i on.
 std::size_t Digitos(std::string_view t, std::size_t i)
@@ -78,9 +78,6 @@ bool TemFormaDeReal(std::string_view t)
     return i == t.size();
 }
 
-namespace {
-
-// Without its leading blanks (20 hex); a tab is no blank.
 std::string_view SemBrancosIniciais(std::string_view t)
 {
     std::size_t i = 0;
@@ -88,7 +85,14 @@ std::string_view SemBrancosIniciais(std::string_view t)
     return t.substr(i);
 }
 
-} // namespace
+bool TemFormaDeInteiro(std::string_view t)
+{
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    if (t.empty()) return false;
+    for (char c : t)
+        if (!EhDigito(c)) return false;
+    return true;
+}
 
 bool TextoEhInteiro(std::string_view t, std::int32_t& valor)
 {

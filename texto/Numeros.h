@@ -25,6 +25,13 @@ bool TextoEhInteiro(std::string_view texto, std::int32_t& valor);
 bool TextoEhReal(std::string_view texto, Real& valor);
 // Whether the text is written as a real of that grammar, in range or not.
 bool TemFormaDeReal(std::string_view texto);
+// Whether it is an optional sign and digits: an integer, whatever its size.
+bool TemFormaDeInteiro(std::string_view texto);
+
+// A decimal digit, 0 to 9.
+bool EhDigito(char c);
+// The text without its leading blanks (20 hex); a tab is not one.
+std::string_view SemBrancosIniciais(std::string_view texto);
 
 // The integer of a count box or of a header count: optional blanks (20 hex;
 // a tab is not one), then an integer, nothing after it. Throws ErroConversao

@@ -107,6 +107,8 @@ std::vector<ParadaDeLeituraEsperada> ParadasDeLeitura()
         {"tabulação antes da quantidade", Arquivo(Troca(3, "COORDENADAS DOS NÓS =\t3")), 2,
          "linha 3: a quantidade de nós \"\t3\" não é um número inteiro — troque a tabulação antes do número por brancos",
          false},
+        {"só brancos depois do igual", Arquivo(Troca(3, "COORDENADAS DOS NÓS =     ")), 2,
+         "linha 3: a quantidade de nós \"\" não é um número inteiro", false},
         {"linha em branco no lugar do cabeçalho",
          Arquivo([](std::vector<std::string>& l) { l.insert(l.begin() + 6, ""); }), 3,
          "linha 7: linha em branco onde se espera \"INCIDÊNCIAS DAS BARRAS = n\"", true},
