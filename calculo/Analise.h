@@ -26,10 +26,6 @@ extern std::int32_t EnderecoDiagonal[MaxEquacoes + 1];
 // from its first non-zero row down to the diagonal; after ResolveSistema the
 // factor U in the same places.
 extern Real Rigidez[MaxTermos + 1];
-// [q]: the diagonal of equation q as the assembly and the supports leave it,
-// before the factorisation overwrites it; kept by Calcula so that the
-// pivots of the factorisation can be weighed against it afterwards.
-extern Real DiagonalMontada[MaxEquacoes + 1];
 // [q][lc]: the load of equation q in load case lc; its displacement after
 // ResolveSistema.
 extern Real VetorCargas[MaxEquacoes + 1][ColunasCargas + 1];

@@ -28,13 +28,6 @@ constexpr Etapa Etapas[] = {
     {"AplicaApoios", AplicaApoios}, {"ResolveSistema", ResolveSistema}, {"EsforcosBarras", EsforcosBarras},
 };
 
-// The assembled diagonal, supports included, before ResolveSistema
-// factorises it in place.
-void GuardaDiagonalMontada()
-{
-    for (int q = 1; q <= NumEquacoes; ++q) DiagonalMontada[q] = Rigidez[EnderecoDiagonal[q]];
-}
-
 // The six steps on the open report, on a prepared analysis (the
 // floating-point flags cleared); the flags are tested after each step, on
 // what it stored.
@@ -44,7 +37,6 @@ void ExecutaEtapas()
     for (const Etapa& etapa : Etapas) {
         etapa.executa();
         VerificaPontoFlutuante(etapa.nome);
-        if (etapa.executa == AplicaApoios) GuardaDiagonalMontada();
     }
 }
 

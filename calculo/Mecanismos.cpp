@@ -215,7 +215,11 @@ bool PivosLivresFirmes()
     // j = 1..NumEquacoes, the free ones: d_j = U(j,j)² against K(j,j).
     for (int j = 1; j <= NumEquacoes; ++j) {
         if (restrita[j]) continue;
-        const Real u = Rigidez[EnderecoDiagonal[j]], diagonal = std::fabs(DiagonalMontada[j]);
+        // K = UᵀU: the assembled diagonal K(j,j) is the sum of the squares
+        // of U's column j, the pivot U(j,j)² the last of them.
+        Real diagonal = 0;
+        for (int i = PrimeiraLinha(j); i <= j; ++i) diagonal += Rigidez[Endereco(i, j)] * Rigidez[Endereco(i, j)];
+        const Real u = Rigidez[EnderecoDiagonal[j]];
         if (!std::isfinite(u) || !std::isfinite(diagonal) || !std::isfinite(tomado)) return false;
         if (!(tomado <= 1e-12L * diagonal)) return false;
         if (!(u * u > LimiteDaTriagem * diagonal)) return false;

@@ -34,9 +34,9 @@ constexpr Real LimiteDaTriagem = 1e-6L;
 
 // After an analysis that Calcula finished: whether every free direction kept
 // a firm pivot in the analysis's own factorisation (U(j,j)² against the
-// diagonal before it, DiagonalMontada). The restrained directions carry the
-// penalty, 1e60, so what their rows take from a free direction's pivot is of
-// the order of K²/1e60: the pivots of the free directions are those of the
+// diagonal before it, the sum of the squares of U's column). The restrained
+// directions carry the penalty, 1e60, so what their rows take from a free
+// direction's pivot is of the order of K²/1e60: the pivots of the free directions are those of the
 // stiffness of the free directions alone, which Mecanismos factorises, up to
 // rounding. Every pivot firm means Mecanismos finds nothing; any doubt (a
 // pivot below LimiteDaTriagem, a bar too stiff beside the penalty for that
