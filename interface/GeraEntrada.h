@@ -69,10 +69,6 @@ public:
     // command line, the menu "Recentes"): caption, tables, drawing, report
     // and messages as if the file had been chosen in the dialog.
     void AbreArquivo(const QString& nome);
-    // The tab "Diagramas" back to its hint: called wherever the results
-    // stop being those of the structure shown (a new file opened or read
-    // again, Novo, a stopped read, a calculation that failed).
-    void LimpaDiagramas();
     void setVisible(bool visivel) override;
 
 protected:
@@ -133,6 +129,10 @@ private:
     // the model no longer holds the current data file.
     void RegistraModelo(const QString& nome, const ResultadoComando& resultado);
     void RegistraLeitura(const QString& nome, const ResultadoComando& resultado);
+    // The tab "Diagramas" back to its hint: called wherever the results
+    // stop being those of the structure shown (a new file opened or read
+    // again, Novo, a stopped read, a calculation that failed).
+    void LimpaDiagramas();
     // The keyword messages of a read, each in a message box.
     FuncaoAviso AvisoEmMensagem();
     // A command's message, when it was not done, in a message box.

@@ -85,19 +85,17 @@ void TDadosEstruturaGeral::closeEvent(QCloseEvent* evento)
 // drawing at shift 0, no results and no diagrams.
 void TDadosEstruturaGeral::Novo1Click()
 {
-    Protegido([this] {
-        if (!PodeDescartarAlteracoes()) return;
-        ExecutaNovo(estado_);
-        edicao_->Esquece();
-        modelo_.Novo();
-        NomeArquivoAtual_.clear();
-        Equilibrio_.clear();
-        AtualizaVerificacao();
-        Image1->Limpa();
-        UpDown9->DefinePosicao(0);
-        RichEdit1->clear();
-        LimpaDiagramas();
-        PageControl1->setCurrentWidget(TabSheets_[1]);
-        GuardaRetrato();
-    });
+    if (!PodeDescartarAlteracoes()) return;
+    ExecutaNovo(estado_);
+    edicao_->Esquece();
+    modelo_.Novo();
+    NomeArquivoAtual_.clear();
+    Equilibrio_.clear();
+    AtualizaVerificacao();
+    Image1->Limpa();
+    UpDown9->DefinePosicao(0);
+    RichEdit1->clear();
+    LimpaDiagramas();
+    PageControl1->setCurrentWidget(TabSheets_[1]);
+    GuardaRetrato();
 }

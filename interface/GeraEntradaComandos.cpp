@@ -148,15 +148,13 @@ void TDadosEstruturaGeral::analisadados1Click()
 // "Desenho".
 void TDadosEstruturaGeral::desenhaestrutura1Click()
 {
-    Protegido([this] {
-        if (NomeArquivoAtual_.isEmpty()) return;
-        const std::string recusa = modelo_.Recusa("desenhar");
-        if (!recusa.empty()) {
-            dialogos_.Mensagem(this, Texto(recusa));
-            return;
-        }
-        MostraResultado(DesenhaNaAba());
-    });
+    if (NomeArquivoAtual_.isEmpty()) return;
+    const std::string recusa = modelo_.Recusa("desenhar");
+    if (!recusa.empty()) {
+        dialogos_.Mensagem(this, Texto(recusa));
+        return;
+    }
+    MostraResultado(DesenhaNaAba());
 }
 
 ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
