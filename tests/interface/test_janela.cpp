@@ -328,8 +328,7 @@ TEST_F(Janela, VerificarEstruturaListaLevaALinhaEAvisosAposCalcular)
     EXPECT_EQ(p.dialogos.mensagens, QStringList{"Abra ou salve um arquivo de dados primeiro."});
     p.dialogos.mensagens.clear();
 
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    Quadrado(11).Material(1, 2E8L).Secao(1, 0.001L).Carga(1, 3, 10, -20);
     GravaBytes("quadrado.dat", DadosDoModelo("Quadrado sem diagonal"));
     p.dialogos.aAbrir = {Local("quadrado.dat")};
     p.Dispara("Abrir2");
@@ -366,8 +365,7 @@ TEST_F(Janela, VerificarEstruturaListaLevaALinhaEAvisosAposCalcular)
 
     // A file that the count refuses: Calcula says why, and the open list
     // shows the error without an equilibrium.
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 1).Secao(1, 1)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 1);
+    Quadrado(1).Material(1, 1).Secao(1, 1);
     GravaBytes("quadrado.dat", DadosDoModelo("Quadrado num rolete"));
     p.dialogos.mensagens.clear();
     p.dialogos.aAbrir = {Local("quadrado.dat")};

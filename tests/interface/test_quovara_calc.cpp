@@ -501,8 +501,7 @@ TEST_F(Analise, RecusasDoModeloSaemComTresSemRelatorio)
 // report is written, the warnings follow on standard error, status 6.
 TEST_F(Analise, MecanismoAnalisadoSaiComSeisEAvisaNaSaidaDeErros)
 {
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    Quadrado(11).Material(1, 2E8L).Secao(1, 0.001L).Carga(1, 3, 10, -20);
     const auto r = RodaModelo();
     EXPECT_EQ(r.status, 6);
     EXPECT_EQ(r.saida, relatorio + "\n");
