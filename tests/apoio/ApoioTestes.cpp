@@ -120,6 +120,13 @@ int ExecutaComando(const std::string& comando, std::string* saida, std::string* 
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
+Execucao Executa(const std::string& comando)
+{
+    Execucao e;
+    e.status = ExecutaComando(comando, &e.saida, &e.erros);
+    return e;
+}
+
 LimiteTamanhoArquivo::LimiteTamanhoArquivo(rlim_t bytes)
 {
     getrlimit(RLIMIT_FSIZE, &antes_);

@@ -68,6 +68,13 @@ private:
 // outputs when given.
 int ExecutaComando(const std::string& comando, std::string* saida = nullptr, std::string* erros = nullptr);
 
+// A command's exit status and both of its outputs.
+struct Execucao {
+    int status;
+    std::string saida, erros;
+};
+Execucao Executa(const std::string& comando);
+
 // A limit on the size of the files this process writes, for as long as the
 // object lives; SIGXFSZ is ignored, so a write past the limit fails with
 // EFBIG: a full disk that even root cannot bypass.

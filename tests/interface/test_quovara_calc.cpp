@@ -13,25 +13,12 @@
 
 namespace {
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erros;
-};
-
-Resultado Roda(const std::string& argumentos)
-{
-    Resultado r;
-    r.status = ExecutaComando(std::string("'") + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
-}
+Execucao Roda(const std::string& argumentos) { return Executa(std::string("'") + QUOVARA_CALC + "' " + argumentos); }
 
 // quovara-calc run with `pasta` as its current folder.
-Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
+Execucao RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
 {
-    Resultado r;
-    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
+    return Executa("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos);
 }
 
 TEST(QuovaraCalcVerifica, ArquivoInteiroSaiComZeroSemEscreverNada)
@@ -329,7 +316,7 @@ using namespace RotinasCalculo;
 
 struct Analise : public ::testing::Test {
     // Writes the model as a data file in the temporary folder and runs on it.
-    Resultado RodaModelo(const std::string& sufixo = "")
+    Execucao RodaModelo(const std::string& sufixo = "")
     {
         GravaBytes(dados, DadosDoModelo());
         return Roda("'" + dados + "'" + sufixo);

@@ -13,18 +13,10 @@
 
 namespace {
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erros;
-};
-
 // quovara-calc run with `pasta` as its current folder.
-Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
+Execucao RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
 {
-    Resultado r;
-    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
+    return Executa("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos);
 }
 
 // The figure made here through the library: read, analyse, ExecutaFigura.
