@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AbreDados.h"
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Mecanismos.h"
@@ -205,11 +205,7 @@ TEST(ConfereEstrutura, TrelicasEstaveisNaoDaoAlarme)
         const std::string nome = c.exemplo ? c.exemplo : "exemplo do relatório";
         if (c.exemplo) {
             ZeraModelo();
-            ConfiguracaoDesenho configuracao;
-            EstadoEntrada estado(configuracao);
-            std::int32_t NumErro = 0;
-            Abrir(estado, Exemplo(c.exemplo), NumErro, nullptr);
-            ASSERT_EQ(NumErro, 0) << nome;
+            ASSERT_EQ(AbreDados(Exemplo(c.exemplo)), 0) << nome;
         } else {
             TresBarras();
         }
@@ -226,11 +222,7 @@ TEST(ConfereEstrutura, TriagemDosPivosDaAnaliseNaoEscondeMecanismos)
     const auto exemplo = [](const char* nome) {
         return [nome] {
             ZeraModelo();
-            ConfiguracaoDesenho configuracao;
-            EstadoEntrada estado(configuracao);
-            std::int32_t NumErro = 0;
-            Abrir(estado, Exemplo(nome), NumErro, nullptr);
-            ASSERT_EQ(NumErro, 0) << nome;
+            ASSERT_EQ(AbreDados(Exemplo(nome)), 0) << nome;
         };
     };
     const struct {
