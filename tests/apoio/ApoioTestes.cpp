@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,12 @@ void GravaBytes(const std::string& caminho, std::string_view bytes)
 }
 
 bool ArquivoExiste(const std::string& caminho) { return fs::exists(caminho); }
+
+bool EhArquivoComum(const std::string& nome)
+{
+    struct stat info{};
+    return ::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 PastaTemporaria::PastaTemporaria()
 {

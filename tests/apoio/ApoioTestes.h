@@ -11,6 +11,8 @@
 std::string LeBytes(const std::string& caminho);
 void GravaBytes(const std::string& caminho, std::string_view bytes);
 bool ArquivoExiste(const std::string& caminho);
+// A regular file by that name itself (a link to one is not).
+bool EhArquivoComum(const std::string& nome);
 
 // A folder of its own for one test, removed with everything in it.
 class PastaTemporaria {

@@ -24,9 +24,6 @@ namespace {
 // Each test in a folder of its own, which is also the current folder, and
 // with settings of its own.
 class Janela : public ::testing::Test {
-protected:
-    static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
-
 private:
     PastaAtualTemporaria pasta_;
     ConfiguracoesTemporarias configuracoes_;
@@ -36,14 +33,6 @@ private:
 QString ComoTexto(const std::string& bytes)
 {
     return QString::fromStdString(Cp1252ParaUtf8(bytes)).remove('\r');
-}
-
-bool EmBranco(const QImage& figura)
-{
-    for (int y = 0; y < figura.height(); ++y)
-        for (int x = 0; x < figura.width(); ++x)
-            if (figura.pixel(x, y) != qRgb(255, 255, 255)) return false;
-    return true;
 }
 
 int PrimeiraColunaDesenhada(const QImage& figura)
