@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,12 @@ void GravaBytes(const std::string& caminho, std::string_view bytes)
 }
 
 bool ArquivoExiste(const std::string& caminho) { return fs::exists(caminho); }
+
+bool EhArquivoComum(const std::string& nome)
+{
+    struct stat info{};
+    return ::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 PastaTemporaria::PastaTemporaria()
 {
@@ -118,6 +125,13 @@ int ExecutaComando(const std::string& comando, std::string* saida, std::string* 
     if (saida) *saida = LeBytes(arqSaida);
     if (erros) *erros = LeBytes(arqErros);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+Execucao Executa(const std::string& comando)
+{
+    Execucao e;
+    e.status = ExecutaComando(comando, &e.saida, &e.erros);
+    return e;
 }
 
 LimiteTamanhoArquivo::LimiteTamanhoArquivo(rlim_t bytes)

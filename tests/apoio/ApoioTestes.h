@@ -11,6 +11,8 @@
 std::string LeBytes(const std::string& caminho);
 void GravaBytes(const std::string& caminho, std::string_view bytes);
 bool ArquivoExiste(const std::string& caminho);
+// A regular file by that name itself (a link to one is not).
+bool EhArquivoComum(const std::string& nome);
 
 // A folder of its own for one test, removed with everything in it.
 class PastaTemporaria {
@@ -67,6 +69,13 @@ private:
 // Runs a command with /bin/sh; returns its exit status and fills the two
 // outputs when given.
 int ExecutaComando(const std::string& comando, std::string* saida = nullptr, std::string* erros = nullptr);
+
+// A command's exit status and both of its outputs.
+struct Execucao {
+    int status;
+    std::string saida, erros;
+};
+Execucao Executa(const std::string& comando);
 
 // A limit on the size of the files this process writes, for as long as the
 // object lives; SIGXFSZ is ignored, so a write past the limit fails with

@@ -4,10 +4,7 @@
 
 #include "ApoioTestes.h"
 
-namespace {
-
-// The worked example of the file format, line 1 first.
-std::vector<std::string> Exemplo()
+std::vector<std::string> LinhasDoExemplo()
 {
     return {
         "TRELIÇA",                                    // 1
@@ -33,11 +30,13 @@ std::vector<std::string> Exemplo()
     };
 }
 
+namespace {
+
 // The example changed by `muda`, in Windows-1252 with CR LF (or LF alone);
 // a line that begins with "\x01" is written as raw bytes.
 std::string Arquivo(const std::function<void(std::vector<std::string>&)>& muda, const char* fim = "\r\n")
 {
-    std::vector<std::string> linhas = Exemplo();
+    std::vector<std::string> linhas = LinhasDoExemplo();
     muda(linhas);
     std::string bytes;
     for (const auto& l : linhas) bytes += (l.rfind("\x01", 0) == 0 ? l.substr(1) : Cp1252(l)) + fim;

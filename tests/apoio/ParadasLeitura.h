@@ -14,3 +14,7 @@ struct ParadaDeLeituraEsperada {
 };
 
 std::vector<ParadaDeLeituraEsperada> ParadasDeLeitura();
+
+// The worked example of the file format, line by line (UTF-8, line 1
+// first), as the writer produces it.
+std::vector<std::string> LinhasDoExemplo();

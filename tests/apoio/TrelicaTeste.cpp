@@ -85,6 +85,14 @@ void TresBarras()
         .Carga(1, 2, 5, 0).Carga(1, 3, 10, -20);
 }
 
+Trelica Quadrado(int codigo2)
+{
+    Trelica t;
+    t.No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1);
+    t.Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, codigo2);
+    return t;
+}
+
 void FaixaComLeque(int nos, int ultimoDoLeque, int salto)
 {
     Trelica t;

@@ -24,6 +24,11 @@ public:
 // fixed, node 2 on rollers in y, loads (5, 0) at node 2 and (10, -20) at 3.
 void TresBarras();
 
+// A square of side 1 (nodes 1 to 4 anticlockwise from the origin) of four
+// bars and no diagonal, node 1 fixed and node 2 held by `codigo2`; without
+// materials, sections or loads.
+Trelica Quadrado(int codigo2);
+
 // A Warren strip of `nos` nodes (diagonals n–n+1, chords n–n+2), a fan of
 // bars from node 1 to nodes 3..ultimoDoLeque, one bar from the last node to
 // the node `salto` before it; node 1 fixed, the last node on rollers, one

@@ -202,9 +202,7 @@ TEST_F(Comandos, CalculaConfereAEstruturaAntesEDepoisDaAnalise)
 {
     const std::string dados = pasta.Caminho("q.dat"), relatorio = pasta.Caminho("q.sai");
     const auto quadrado = [](int codigo2, Real E = 2E8L, Real A = 0.001L) {
-        Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, E).Secao(1, A)
-            .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, codigo2)
-            .Carga(1, 3, 10, -20);
+        Quadrado(codigo2).Material(1, E).Secao(1, A).Carga(1, 3, 10, -20);
     };
 
     quadrado(1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "ParadasLeitura.h"
 #include "TrelicaTeste.h"
 #include "arquivos/Contagem.h"
 #include "arquivos/Leitor.h"
@@ -13,33 +14,6 @@
 using namespace RotinasCalculo;
 
 namespace {
-
-// The worked example, line by line, as the writer produces it.
-std::vector<std::string> LinhasDoExemplo()
-{
-    return {
-        "TRELIÇA",
-        "Treliça de exemplo",
-        "COORDENADAS DOS NÓS =     3",
-        "    1              0              0",
-        "    2              4              0",
-        "    3              2              3",
-        "INCIDÊNCIAS DAS BARRAS =     3",
-        "       1       1       2       1       1",
-        "       2       2       3       1       1",
-        "       3       1       3       1       1",
-        "PROPRIEDADES ELÁSTICAS =     1",
-        "         1                 200",
-        "PROPRIEDADES SEÇÕES =     1",
-        "         1               0.001",
-        "CONDIÇÕES DE CONTORNO =     2",
-        "  1   11           0           0",
-        "  2   01           0           0",
-        "CARREGAMENTO =     1",
-        "----Carregamento ---- = 1",
-        "         3             10            -20",
-    };
-}
 
 std::string Bytes(const std::vector<std::string>& linhas)
 {

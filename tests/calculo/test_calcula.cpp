@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AbreDados.h"
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
 #include "calculo/Resultados.h"
 #include "texto/Numeros.h"
@@ -61,11 +61,7 @@ TEST_F(Calculo, ExemploDeTresBarrasByteAByte)
     // The same through the sample data file and the reader.
     ZeraModelo();
     std::filesystem::copy_file(Exemplo("tres-barras.dat"), pasta.Caminho("exemplo.dat"));
-    ConfiguracaoDesenho configuracao;
-    EstadoEntrada estado(configuracao);
-    std::int32_t NumErro = 0;
-    Abrir(estado, pasta.Caminho("exemplo.dat"), NumErro, nullptr);
-    ASSERT_EQ(NumErro, 0);
+    ASSERT_EQ(AbreDados(pasta.Caminho("exemplo.dat")), 0);
     EXPECT_EQ(Calcula(pasta.Caminho("exemplo.dat")), pasta.Caminho("exemplo.sai"));
     EXPECT_EQ(LeBytes(pasta.Caminho("exemplo.sai")), RelatorioTresBarras());
 }
@@ -227,11 +223,7 @@ TEST_F(Calculo, ResultadosGuardamOQueORelatorioImprime)
     // Three load cases, 500 bars: every field again.
     ZeraModelo();
     std::filesystem::copy_file(Exemplo("limite.dat"), pasta.Caminho("limite.dat"));
-    ConfiguracaoDesenho configuracao;
-    EstadoEntrada estado(configuracao);
-    std::int32_t NumErro = 0;
-    Abrir(estado, pasta.Caminho("limite.dat"), NumErro, nullptr);
-    ASSERT_EQ(NumErro, 0);
+    ASSERT_EQ(AbreDados(pasta.Caminho("limite.dat")), 0);
     const std::string saida = Calcula(pasta.Caminho("limite.dat"));
     ASSERT_TRUE(Resultados.Completos);
     EXPECT_EQ(Resultados.NumCasos, 3);

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AbreDados.h"
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Mecanismos.h"
@@ -51,14 +51,10 @@ void Confere(const char* nome, const Constatacoes& lista, const std::vector<Espe
     }
 }
 
-// A square of side 1 (nodes 1 to 4 anticlockwise from the origin) of four
-// bars, node 1 fixed and node 2 held by `codigo2`.
-Trelica Quadrado(int codigo2)
+// The square of four bars with E = 1 and A = 1.
+Trelica QuadradoUnitario(int codigo2)
 {
-    Trelica t;
-    t.No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 1).Secao(1, 1);
-    t.Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, codigo2);
-    return t;
+    return Quadrado(codigo2).Material(1, 1).Secao(1, 1);
 }
 
 // The worked example of the report's geometry without supports or loads.
@@ -88,9 +84,9 @@ TEST(ConfereEstrutura, MecanismosNomeiamUmNoEUmaDirecaoCada)
         std::vector<Esperada> esperadas;
     } casos[] = {
         // The top chord slides sideways: the x of node 4 follows node 3 freely.
-        {"quadrado sem diagonal, dois apoios fixos", [] { Quadrado(11); },
+        {"quadrado sem diagonal, dois apoios fixos", [] { QuadradoUnitario(11); },
          {seriaIsostatica, instavel("A estrutura é instável: o nó 4 pode se deslocar na direção x sem resistência", 4)}},
-        {"quadrado sem diagonal, apoio fixo e rolete", [] { Quadrado(1); },
+        {"quadrado sem diagonal, apoio fixo e rolete", [] { QuadradoUnitario(1); },
          {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "m + r \u2212 2j = 4 + 3 \u2212 8 = \u22121: a estrutura é hipostática"},
           instavel("o nó 4 pode se deslocar na direção x", 4)}},
         {"nó entre duas barras alinhadas",
@@ -140,7 +136,7 @@ TEST(ConfereEstrutura, MecanismosNomeiamUmNoEUmaDirecaoCada)
          [] { Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
                   .Apoio(2, 0, 0, -500); },
          {{Erro, Assunto::Indeterminacao, Nenhuma, 0, "= 1 + 2 \u2212 4 = \u22121: a estrutura é hipostática"}}},
-        {"quadrado com diagonal", [] { Quadrado(1).Barra(5, 1, 3); },
+        {"quadrado com diagonal", [] { QuadradoUnitario(1).Barra(5, 1, 3); },
          {{Info, Assunto::Indeterminacao, Nenhuma, 0, "m + r \u2212 2j = 5 + 3 \u2212 8 = 0: a estrutura é isostática"}}},
         {"triângulo com dois apoios fixos", [] { Triangulo().Apoio(1, 11).Apoio(2, 11); },
          {{Info, Assunto::Indeterminacao, Nenhuma, 0, "= 1: a estrutura é hiperestática de grau 1"}}},
@@ -209,11 +205,7 @@ TEST(ConfereEstrutura, TrelicasEstaveisNaoDaoAlarme)
         const std::string nome = c.exemplo ? c.exemplo : "exemplo do relatório";
         if (c.exemplo) {
             ZeraModelo();
-            ConfiguracaoDesenho configuracao;
-            EstadoEntrada estado(configuracao);
-            std::int32_t NumErro = 0;
-            Abrir(estado, Exemplo(c.exemplo), NumErro, nullptr);
-            ASSERT_EQ(NumErro, 0) << nome;
+            ASSERT_EQ(AbreDados(Exemplo(c.exemplo)), 0) << nome;
         } else {
             TresBarras();
         }
@@ -230,11 +222,7 @@ TEST(ConfereEstrutura, TriagemDosPivosDaAnaliseNaoEscondeMecanismos)
     const auto exemplo = [](const char* nome) {
         return [nome] {
             ZeraModelo();
-            ConfiguracaoDesenho configuracao;
-            EstadoEntrada estado(configuracao);
-            std::int32_t NumErro = 0;
-            Abrir(estado, Exemplo(nome), NumErro, nullptr);
-            ASSERT_EQ(NumErro, 0) << nome;
+            ASSERT_EQ(AbreDados(Exemplo(nome)), 0) << nome;
         };
     };
     const struct {
@@ -242,9 +230,9 @@ TEST(ConfereEstrutura, TriagemDosPivosDaAnaliseNaoEscondeMecanismos)
         std::function<void()> monta;
         bool estavel;
     } casos[] = {
-        {"quadrado sem diagonal, dois apoios fixos", [] { Quadrado(11); }, false},
+        {"quadrado sem diagonal, dois apoios fixos", [] { QuadradoUnitario(11); }, false},
         {"quadrado sem diagonal, outros números",
-         [] { Quadrado(11); PropElasticas[1][1] = 2E8L; PropSecoes[1][1] = 0.001L; }, false},
+         [] { QuadradoUnitario(11); PropElasticas[1][1] = 2E8L; PropSecoes[1][1] = 0.001L; }, false},
         {"nó entre duas barras alinhadas",
          [] { Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 2, 0).Barra(1, 1, 2).Barra(2, 2, 3).Material(1, 1).Secao(1, 1)
                   .Apoio(1, 11).Apoio(3, 11); }, false},
@@ -252,7 +240,7 @@ TEST(ConfereEstrutura, TriagemDosPivosDaAnaliseNaoEscondeMecanismos)
         {"direção livre sobre mola",
          [] { Trelica().No(1, 0, 0).No(2, 0, 1).Barra(1, 1, 2).Material(1, 1).Secao(1, 1).Apoio(1, 11)
                   .Apoio(2, 1, 500, 0); }, true},
-        {"quadrado com diagonal", [] { Quadrado(1).Barra(5, 1, 3); }, true},
+        {"quadrado com diagonal", [] { QuadradoUnitario(1).Barra(5, 1, 3); }, true},
         {"triângulo com dois apoios fixos", [] { Triangulo().Apoio(1, 11).Apoio(2, 11); }, true},
         {"exemplo do relatório", TresBarras, true},
         {"ponte.dat", exemplo("ponte.dat"), true},

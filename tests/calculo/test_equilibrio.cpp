@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AbreDados.h"
 #include "ApoioTestes.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
 #include "calculo/Equilibrio.h"
 #include "calculo/Resultados.h"
@@ -71,11 +71,7 @@ TEST_F(Equilibrio, ExemploDoRelatorioFechaComResiduosDeArredondamento)
 TEST_F(Equilibrio, TresCasosDaTrelicaNoLimite)
 {
     std::filesystem::copy_file(Exemplo("limite.dat"), dados);
-    ConfiguracaoDesenho configuracao;
-    EstadoEntrada estado(configuracao);
-    std::int32_t NumErro = 0;
-    Abrir(estado, dados, NumErro, nullptr);
-    ASSERT_EQ(NumErro, 0);
+    ASSERT_EQ(AbreDados(dados), 0);
     const Constatacoes lista = Calcula();
     ASSERT_EQ(lista.size(), 3u);
     for (int lc = 1; lc <= 3; ++lc) {

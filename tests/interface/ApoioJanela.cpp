@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -158,7 +159,20 @@ QImage Programa::Figura() { return Filho<AreaDesenho>("Image1")->Figura(); }
 QString CopiaParaAqui(const std::string& origem, const QString& nome)
 {
     GravaBytes(nome.toStdString(), LeBytes(origem));
+    return Local(nome);
+}
+
+QString Local(const QString& nome)
+{
     return QDir::current().absoluteFilePath(nome);
+}
+
+bool EmBranco(const QImage& figura)
+{
+    for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x)
+            if (figura.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
 }
 
 ConfiguracoesTemporarias::ConfiguracoesTemporarias()

@@ -16,6 +16,7 @@
 #include "interface/Programa.h"
 
 class GradeEntrada;
+class QImage;
 
 // Texts as text in the tests' failure messages.
 inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
@@ -96,3 +97,9 @@ private:
 
 // A file of tests/dados or exemplos copied into the current folder.
 QString CopiaParaAqui(const std::string& origem, const QString& nome);
+
+// The whole path of a name in the current folder.
+QString Local(const QString& nome);
+
+// Every pixel of the picture white.
+bool EmBranco(const QImage& figura);

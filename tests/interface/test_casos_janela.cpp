@@ -19,8 +19,6 @@ namespace {
 
 class CasosJanela : public ::testing::Test {
 protected:
-    static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
-
     // Chooses a case in the selector with the keyboard, as a person does.
     static void EscolheCaso(Programa& p, int caso)
     {

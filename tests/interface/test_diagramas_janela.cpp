@@ -25,8 +25,6 @@ namespace {
 
 class Diagramas : public ::testing::Test {
 protected:
-    static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
-
     // Opens a copy of an example through Abrir, which also calculates it.
     void Abre(const std::string& exemplo)
     {

@@ -138,16 +138,10 @@ std::string SemAvisosDoOffscreen(const std::string& erros)
 // paint; its settings in the test's folder.
 class ProgramaJanela : public Inicio {
 protected:
-    struct Resultado {
-        int status;
-        std::string saida, erros;
-    };
-    Resultado Roda(const std::string& argumentos)
+    Execucao Roda(const std::string& argumentos)
     {
-        Resultado r;
-        r.status = ExecutaComando("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + configuracoes_.Pasta() +
-                                      "' timeout 120 '" QUOVARA_PROGRAMA "' --sai-apos-pintar " + argumentos,
-                                  &r.saida, &r.erros);
+        Execucao r = Executa("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + configuracoes_.Pasta() +
+                             "' timeout 120 '" QUOVARA_PROGRAMA "' --sai-apos-pintar " + argumentos);
         r.erros = SemAvisosDoOffscreen(r.erros);
         return r;
     }
@@ -160,7 +154,7 @@ TEST_F(ProgramaJanela, AbreOArquivoDadoCalculaELembraDele)
     ASSERT_EQ(ExecutaComando("'" QUOVARA_CALC "' '" + outra.Caminho("ponte.dat") + "'"), 0);
     CopiaParaAqui(Exemplo("ponte.dat"), "ponte.dat");
 
-    const Resultado r = Roda("ponte.dat");
+    const Execucao r = Roda("ponte.dat");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.erros, "");
     EXPECT_EQ(r.saida, "");
@@ -183,7 +177,7 @@ TEST_F(ProgramaJanela, ArgumentosErradosVaoParaOErroEAJanelaComecaVazia)
         {"", ""},
     };
     for (const auto& c : casos) {
-        const Resultado r = Roda(c.argumentos);
+        const Execucao r = Roda(c.argumentos);
         EXPECT_EQ(r.status, 0) << c.argumentos;
         EXPECT_EQ(r.erros, c.erro) << c.argumentos;
         EXPECT_FALSE(ArquivoExiste("ponte.sai")) << c.argumentos;

@@ -24,9 +24,6 @@ namespace {
 // Each test in a folder of its own, which is also the current folder, and
 // with settings of its own.
 class Janela : public ::testing::Test {
-protected:
-    static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
-
 private:
     PastaAtualTemporaria pasta_;
     ConfiguracoesTemporarias configuracoes_;
@@ -36,14 +33,6 @@ private:
 QString ComoTexto(const std::string& bytes)
 {
     return QString::fromStdString(Cp1252ParaUtf8(bytes)).remove('\r');
-}
-
-bool EmBranco(const QImage& figura)
-{
-    for (int y = 0; y < figura.height(); ++y)
-        for (int x = 0; x < figura.width(); ++x)
-            if (figura.pixel(x, y) != qRgb(255, 255, 255)) return false;
-    return true;
 }
 
 int PrimeiraColunaDesenhada(const QImage& figura)
@@ -328,8 +317,7 @@ TEST_F(Janela, VerificarEstruturaListaLevaALinhaEAvisosAposCalcular)
     EXPECT_EQ(p.dialogos.mensagens, QStringList{"Abra ou salve um arquivo de dados primeiro."});
     p.dialogos.mensagens.clear();
 
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    Quadrado(11).Material(1, 2E8L).Secao(1, 0.001L).Carga(1, 3, 10, -20);
     GravaBytes("quadrado.dat", DadosDoModelo("Quadrado sem diagonal"));
     p.dialogos.aAbrir = {Local("quadrado.dat")};
     p.Dispara("Abrir2");
@@ -366,8 +354,7 @@ TEST_F(Janela, VerificarEstruturaListaLevaALinhaEAvisosAposCalcular)
 
     // A file that the count refuses: Calcula says why, and the open list
     // shows the error without an equilibrium.
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 1).Secao(1, 1)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 1);
+    Quadrado(1).Material(1, 1).Secao(1, 1);
     GravaBytes("quadrado.dat", DadosDoModelo("Quadrado num rolete"));
     p.dialogos.mensagens.clear();
     p.dialogos.aAbrir = {Local("quadrado.dat")};

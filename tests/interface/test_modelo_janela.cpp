@@ -16,15 +16,6 @@ namespace {
 
 class ModeloJanela : public ::testing::Test {
 protected:
-    static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
-    static bool EmBranco(const QImage& figura)
-    {
-        for (int y = 0; y < figura.height(); ++y)
-            for (int x = 0; x < figura.width(); ++x)
-                if (figura.pixel(x, y) != qRgb(255, 255, 255)) return false;
-        return true;
-    }
-
     PastaAtualTemporaria pasta_;
 };
 

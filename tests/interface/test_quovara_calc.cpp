@@ -13,25 +13,12 @@
 
 namespace {
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erros;
-};
-
-Resultado Roda(const std::string& argumentos)
-{
-    Resultado r;
-    r.status = ExecutaComando(std::string("'") + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
-}
+Execucao Roda(const std::string& argumentos) { return Executa(std::string("'") + QUOVARA_CALC + "' " + argumentos); }
 
 // quovara-calc run with `pasta` as its current folder.
-Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
+Execucao RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
 {
-    Resultado r;
-    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
+    return Executa("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos);
 }
 
 TEST(QuovaraCalcVerifica, ArquivoInteiroSaiComZeroSemEscreverNada)
@@ -329,7 +316,7 @@ using namespace RotinasCalculo;
 
 struct Analise : public ::testing::Test {
     // Writes the model as a data file in the temporary folder and runs on it.
-    Resultado RodaModelo(const std::string& sufixo = "")
+    Execucao RodaModelo(const std::string& sufixo = "")
     {
         GravaBytes(dados, DadosDoModelo());
         return Roda("'" + dados + "'" + sufixo);
@@ -501,8 +488,7 @@ TEST_F(Analise, RecusasDoModeloSaemComTresSemRelatorio)
 // report is written, the warnings follow on standard error, status 6.
 TEST_F(Analise, MecanismoAnalisadoSaiComSeisEAvisaNaSaidaDeErros)
 {
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    Quadrado(11).Material(1, 2E8L).Secao(1, 0.001L).Carga(1, 3, 10, -20);
     const auto r = RodaModelo();
     EXPECT_EQ(r.status, 6);
     EXPECT_EQ(r.saida, relatorio + "\n");

@@ -13,18 +13,10 @@
 
 namespace {
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erros;
-};
-
 // quovara-calc run with `pasta` as its current folder.
-Resultado RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
+Execucao RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
 {
-    Resultado r;
-    r.status = ExecutaComando("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos, &r.saida, &r.erros);
-    return r;
+    return Executa("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos);
 }
 
 // The figure made here through the library: read, analyse, ExecutaFigura.
@@ -169,8 +161,7 @@ TEST(QuovaraCalcFigura, LeituraAnaliseOuGravacaoQueFalhaDizOQue)
 TEST(QuovaraCalcFigura, MecanismoSaiComSeisEGravaAFigura)
 {
     PastaTemporaria pasta;
-    Trelica().No(1, 0, 0).No(2, 1, 0).No(3, 1, 1).No(4, 0, 1).Material(1, 2E8L).Secao(1, 0.001L)
-        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 3, 4).Barra(4, 4, 1).Apoio(1, 11).Apoio(2, 11).Carga(1, 3, 10, -20);
+    Quadrado(11).Material(1, 2E8L).Secao(1, 0.001L).Carga(1, 3, 10, -20);
     GravaBytes(pasta.Caminho("quadrado.dat"), DadosDoModelo("Quadrado sem diagonal"));
     const auto r = RodaEm(pasta, "--figura deformada quadrado.dat f.svg");
     EXPECT_EQ(r.status, 6);

@@ -131,12 +131,6 @@ std::vector<Caso> Casos()
     };
 }
 
-bool EhArquivoComum(const std::string& nome)
-{
-    struct stat info{};
-    return ::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 TEST(QuovaraCalcHostil, CadaCasoTerminaATempoSemEstragarNenhumArquivo)
 {
     for (const Caso& c : Casos()) {

@@ -15,9 +15,6 @@ namespace {
 // Each test in a folder of its own, with settings of its own; every
 // Programa in a test is a run of the program on those settings.
 class Recentes : public ::testing::Test {
-protected:
-    static QString Local(const QString& nome) { return QDir::current().absoluteFilePath(nome); }
-
 private:
     PastaAtualTemporaria pasta_;
     ConfiguracoesTemporarias configuracoes_;

@@ -25,12 +25,6 @@ void Grava(const std::string& nome, Modo modo, std::string_view texto)
     f.Fecha();
 }
 
-bool EhArquivoComum(const std::string& nome)
-{
-    struct stat info{};
-    return ::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Whatever has the name, the new file takes it; what a link pointed to
 // keeps its text, a folder its contents.
 TEST(Troca, OQueTemONomeESubstituidoSemSerEscritoAtraves)
