@@ -127,13 +127,18 @@ QImage PintaDesenho(const Desenho& desenho, int largura, int altura)
     return figura;
 }
 
+void PintaDiagrama(QPainter& pintor, const Desenho& desenho)
+{
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    PintaRegistros(pintor, desenho, PontasDasLinhas::Quadradas);
+}
+
 QImage PintaDiagrama(const Desenho& desenho, int largura, int altura)
 {
     QImage figura(largura, altura, QImage::Format_RGB32);
     figura.fill(Qt::white);
     QPainter pintor(&figura);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setRenderHint(QPainter::TextAntialiasing);
-    PintaRegistros(pintor, desenho, PontasDasLinhas::Quadradas);
+    PintaDiagrama(pintor, desenho);
     return figura;
 }
