@@ -13,6 +13,7 @@
 #include "controles/Dialogos.h"
 #include "interface/ExportaDiagrama.h"
 #include "interface/VistaDiagramas.h"
+#include "texto/Erros.h"
 #include "texto/Numeros.h"
 
 namespace {
@@ -132,6 +133,6 @@ void PaginaDiagramas::Exporta()
         ExportaDiagrama(*nome, *estrutura, vista_->Opcoes(), vista_->width(), vista_->height(), vista_->EnquadramentoAtual(),
                         nomeArquivo_);
     } catch (const std::exception& e) {
-        dialogos_.Mensagem(this, QString::fromUtf8(MensagemNaoExportou) + "\n" + QString::fromStdString(e.what()));
+        dialogos_.Mensagem(this, QString::fromUtf8(MensagemNaoExportou) + "\n" + QString::fromStdString(TextoDaFalha(e)));
     }
 }
