@@ -85,8 +85,7 @@ void PaginaDiagramas::Mostra(const EstruturaAnalisada& estrutura, const QString&
         escolhaCaso_->setCurrentIndex(caso >= 0 && caso < estrutura.NumCasos() ? caso : 0);
     }
     vista_->Mostra(std::make_shared<const EstruturaAnalisada>(estrutura));
-    for (QWidget* controle : std::initializer_list<QWidget*>{escolhaVista_, escolhaCaso_, fator_, valores_, exportar_})
-        controle->setEnabled(true);
+    HabilitaControles(true);
     OpcoesMudaram();
 }
 
@@ -97,8 +96,13 @@ void PaginaDiagramas::Limpa()
         const QSignalBlocker bloqueio(escolhaCaso_);
         escolhaCaso_->clear();
     }
+    HabilitaControles(false);
+}
+
+void PaginaDiagramas::HabilitaControles(bool habilitados)
+{
     for (QWidget* controle : std::initializer_list<QWidget*>{escolhaVista_, escolhaCaso_, fator_, valores_, exportar_})
-        controle->setEnabled(false);
+        controle->setEnabled(habilitados);
 }
 
 // A factor that is no positive number leaves the automatic one in force.
