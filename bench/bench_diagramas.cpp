@@ -3,17 +3,14 @@
 // an image of the window's picture size, 787 × 379: what switching views
 // and cases and every step of a zoom cost.
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include "arquivos/EstadoEntrada.h"
-#include "arquivos/Leitor.h"
+#include "bench/Limite.h"
 #include "calculo/Calcula.h"
 #include "desenho/Diagramas.h"
 #include "interface/PintaDesenho.h"
@@ -22,21 +19,12 @@ namespace {
 
 constexpr int Largura = 787, Altura = 379;
 
-// exemplos/limite.dat read and analysed in a scratch folder, once.
+// exemplos/limite.dat read and analysed, once.
 const EstruturaAnalisada& Limite()
 {
     static const std::unique_ptr<EstruturaAnalisada> estrutura = [] {
-        std::string pasta = (std::filesystem::temp_directory_path() / "quovara-bench-XXXXXX").string();
-        if (!mkdtemp(pasta.data())) std::abort();
-        const std::string copia = pasta + "/limite.dat";
-        std::filesystem::copy_file(std::string(QUOVARA_EXEMPLOS) + "/limite.dat", copia);
-        ConfiguracaoDesenho configuracao;
-        EstadoEntrada estado(configuracao);
-        std::int32_t NumErro = 0;
-        Abrir(estado, copia, NumErro, nullptr);
-        if (NumErro != 0) std::abort();
-        RotinasCalculo::Calcula(copia);
-        std::filesystem::remove_all(pasta);
+        const ConfiguracaoDesenho& configuracao = LeLimite();
+        RotinasCalculo::Calcula(NomeDoLimite());
         return std::make_unique<EstruturaAnalisada>(FotografaAnalise(configuracao.Titulo));
     }();
     return *estrutura;
