@@ -1,14 +1,11 @@
 // The analysis of the truss at the model's limits (180 nodes, 500 bars, a
 // profile of 10000 terms, three load cases): the six steps together, and the
 // whole road of quovara-calc (read, analyse, write the report).
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
-#include "arquivos/EstadoEntrada.h"
-#include "arquivos/Leitor.h"
+#include "bench/Limite.h"
 #include "calculo/Calcula.h"
 #include "calculo/Perfil.h"
 #include "calculo/RotinasCalculo.h"
@@ -16,28 +13,6 @@
 using namespace RotinasCalculo;
 
 namespace {
-
-// A scratch folder with a copy of exemplos/limite.dat.
-const std::string& Dados()
-{
-    static const std::string nome = [] {
-        std::string pasta = (std::filesystem::temp_directory_path() / "quovara-bench-XXXXXX").string();
-        if (!mkdtemp(pasta.data())) std::abort();
-        const std::string copia = pasta + "/limite.dat";
-        std::filesystem::copy_file(std::string(QUOVARA_EXEMPLOS) + "/limite.dat", copia);
-        return copia;
-    }();
-    return nome;
-}
-
-void Le()
-{
-    static ConfiguracaoDesenho configuracao;
-    static EstadoEntrada estado(configuracao);
-    std::int32_t NumErro = 0;
-    Abrir(estado, Dados(), NumErro, nullptr);
-    if (NumErro != 0) std::abort();
-}
 
 // Floating-point operations of the profile factorisation: per column j and
 // row i = m_j..j, one multiply and one subtract for each r of the dot
@@ -66,8 +41,8 @@ void Contadores(benchmark::State& state)
 
 void SeisEtapas(benchmark::State& state)
 {
-    Le();
-    for (auto _ : state) benchmark::DoNotOptimize(Calcula(Dados()));
+    LeLimite();
+    for (auto _ : state) benchmark::DoNotOptimize(Calcula(NomeDoLimite()));
     Contadores(state);
 }
 BENCHMARK(SeisEtapas)->Unit(benchmark::kMicrosecond);
@@ -75,8 +50,8 @@ BENCHMARK(SeisEtapas)->Unit(benchmark::kMicrosecond);
 void LeAnalisaEscreve(benchmark::State& state)
 {
     for (auto _ : state) {
-        Le();
-        benchmark::DoNotOptimize(Calcula(Dados()));
+        LeLimite();
+        benchmark::DoNotOptimize(Calcula(NomeDoLimite()));
     }
     Contadores(state);
 }

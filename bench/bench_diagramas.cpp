@@ -3,17 +3,14 @@
 // an image of the window's picture size, 787 × 379: what switching views
 // and cases and every step of a zoom cost.
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include "arquivos/EstadoEntrada.h"
-#include "arquivos/Leitor.h"
+#include "bench/Limite.h"
 #include "calculo/Calcula.h"
 #include "desenho/Diagramas.h"
 #include "interface/PintaDesenho.h"
@@ -22,21 +19,12 @@ namespace {
 
 constexpr int Largura = 787, Altura = 379;
 
-// exemplos/limite.dat read and analysed in a scratch folder, once.
+// exemplos/limite.dat read and analysed, once.
 const EstruturaAnalisada& Limite()
 {
     static const std::unique_ptr<EstruturaAnalisada> estrutura = [] {
-        std::string pasta = (std::filesystem::temp_directory_path() / "quovara-bench-XXXXXX").string();
-        if (!mkdtemp(pasta.data())) std::abort();
-        const std::string copia = pasta + "/limite.dat";
-        std::filesystem::copy_file(std::string(QUOVARA_EXEMPLOS) + "/limite.dat", copia);
-        ConfiguracaoDesenho configuracao;
-        EstadoEntrada estado(configuracao);
-        std::int32_t NumErro = 0;
-        Abrir(estado, copia, NumErro, nullptr);
-        if (NumErro != 0) std::abort();
-        RotinasCalculo::Calcula(copia);
-        std::filesystem::remove_all(pasta);
+        const ConfiguracaoDesenho& configuracao = LeLimite();
+        RotinasCalculo::Calcula(NomeDoLimite());
         return std::make_unique<EstruturaAnalisada>(FotografaAnalise(configuracao.Titulo));
     }();
     return *estrutura;
@@ -52,25 +40,32 @@ OpcoesDiagrama Opcoes(const benchmark::State& state)
 
 void Rotulo(benchmark::State& state) { state.SetLabel(NomeDaVista(static_cast<Vista>(state.range(0)))); }
 
-// Records and picture, as the view does at every change.
-void ConstroiEPinta(benchmark::State& state)
+// The picture cleared and the records painted over it, as the view paints.
+void LimpaEPinta(QImage& figura, const Desenho& d)
+{
+    figura.fill(Qt::white);
+    QPainter pintor(&figura);
+    PintaDiagrama(pintor, d);
+}
+
+// Records and picture, as the view does at every change, framed by `zoom`.
+void ConstroiEPintaEm(benchmark::State& state, const Enquadramento& zoom)
 {
     const EstruturaAnalisada& e = Limite();
     const OpcoesDiagrama o = Opcoes(state);
     QImage figura(Largura, Altura, QImage::Format_RGB32);
     std::size_t registros = 0;
     for (auto _ : state) {
-        const Desenho d = DesenhaDiagrama(e, o, Quadro{Largura, Altura});
-        figura.fill(Qt::white);
-        QPainter pintor(&figura);
-        pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setRenderHint(QPainter::TextAntialiasing);
-        PintaRegistros(pintor, d, PontasDasLinhas::Quadradas);
+        const Desenho d = DesenhaDiagrama(e, o, Quadro{Largura, Altura}, zoom);
+        LimpaEPinta(figura, d);
         registros = d.size();
     }
     state.counters["registros"] = static_cast<double>(registros);
     Rotulo(state);
 }
+
+// The whole structure in view.
+void ConstroiEPinta(benchmark::State& state) { ConstroiEPintaEm(state, Enquadramento{}); }
 BENCHMARK(ConstroiEPinta)->ArgsProduct({{0, 1, 2}, {1, 3}})->Unit(benchmark::kMillisecond);
 
 // The records alone.
@@ -88,13 +83,7 @@ void Pinta(benchmark::State& state)
 {
     const Desenho d = DesenhaDiagrama(Limite(), Opcoes(state), Quadro{Largura, Altura});
     QImage figura(Largura, Altura, QImage::Format_RGB32);
-    for (auto _ : state) {
-        figura.fill(Qt::white);
-        QPainter pintor(&figura);
-        pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setRenderHint(QPainter::TextAntialiasing);
-        PintaRegistros(pintor, d, PontasDasLinhas::Quadradas);
-    }
+    for (auto _ : state) LimpaEPinta(figura, d);
     Rotulo(state);
 }
 BENCHMARK(Pinta)->ArgsProduct({{0, 1, 2}, {3}})->Unit(benchmark::kMillisecond);
@@ -102,20 +91,9 @@ BENCHMARK(Pinta)->ArgsProduct({{0, 1, 2}, {3}})->Unit(benchmark::kMillisecond);
 // Zoomed in four times about the middle: fewer lines, more labels.
 void ConstroiEPintaAmpliado(benchmark::State& state)
 {
-    const EstruturaAnalisada& e = Limite();
-    const OpcoesDiagrama o = Opcoes(state);
     Enquadramento zoom;
     zoom.Amplia(4, Largura / 2.0, Altura / 2.0);
-    QImage figura(Largura, Altura, QImage::Format_RGB32);
-    for (auto _ : state) {
-        const Desenho d = DesenhaDiagrama(e, o, Quadro{Largura, Altura}, zoom);
-        figura.fill(Qt::white);
-        QPainter pintor(&figura);
-        pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setRenderHint(QPainter::TextAntialiasing);
-        PintaRegistros(pintor, d, PontasDasLinhas::Quadradas);
-    }
-    Rotulo(state);
+    ConstroiEPintaEm(state, zoom);
 }
 BENCHMARK(ConstroiEPintaAmpliado)->ArgsProduct({{0, 1, 2}, {3}})->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,6 @@ struct CenaDiagrama {
     PontoPlano No(int n) const;
     PontoPlano NoDesenhado(int n) const;
     double k() const { return tracador.Ampliacao(); }
-    bool BarraValida(int b) const { return e.NoValido(e.Incidencias[b][1]) && e.NoValido(e.Incidencias[b][2]); }
 };
 
 void DesenhaDeformada(CenaDiagrama& c);

@@ -4,6 +4,7 @@
 // it; a legend "tração / compressão".
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "desenho/CenaDiagrama.h"
 
@@ -39,7 +40,7 @@ Aparencia AparenciaDoEsforco(Real N, Real maior)
 // reads upside down (−90° < angle ≤ 90°).
 double AnguloDeLeitura(PontoPlano a, PontoPlano b)
 {
-    double angulo = std::atan2(-(b.Y - a.Y), b.X - a.X) * 180 / 3.14159265358979323846;
+    double angulo = std::atan2(-(b.Y - a.Y), b.X - a.X) * 180 / std::numbers::pi;
     if (angulo > 90) angulo -= 180;
     if (angulo <= -90) angulo += 180;
     return angulo;
@@ -53,7 +54,7 @@ void ValorDaBarra(CenaDiagrama& c, int b, double largura, const std::string& tex
     const PontoPlano a = c.No(c.e.Incidencias[b][1]), f = c.No(c.e.Incidencias[b][2]);
     const double comprimento = std::hypot(f.X - a.X, f.Y - a.Y);
     if (!(comprimento >= tr.LarguraTexto(texto) + 8 * c.k())) return;
-    const double angulo = AnguloDeLeitura(a, f), radianos = angulo * 3.14159265358979323846 / 180;
+    const double angulo = AnguloDeLeitura(a, f), radianos = angulo * std::numbers::pi / 180;
     // Up, as the text reads: −n = (−sin a, −cos a).
     const double afasta = largura * c.k() / 2 + 2 * c.k();
     const PontoPlano meio{(a.X + f.X) / 2 - std::sin(radianos) * afasta, (a.Y + f.Y) / 2 - std::cos(radianos) * afasta};
@@ -73,7 +74,7 @@ void DesenhaEsforcos(CenaDiagrama& c)
     }
     const Real maior = MaiorEsforco(c.e, c.caso);
     for (int b = 1; b <= c.e.NumBarras(); ++b) {
-        if (!c.BarraValida(b)) continue;
+        if (!c.e.BarraValida(b)) continue;
         const Aparencia a = AparenciaDoEsforco(c.e.Resultados.Esforcos[c.caso][b], maior);
         tr.Caneta(a.traco, a.largura);
         tr.Linha(c.No(c.e.Incidencias[b][1]), c.No(c.e.Incidencias[b][2]));
@@ -84,7 +85,7 @@ void DesenhaEsforcos(CenaDiagrama& c)
 
     Cor corAtual{-1, -1, -1};
     for (int b = 1; b <= c.e.NumBarras(); ++b) {
-        if (!c.BarraValida(b)) continue;
+        if (!c.e.BarraValida(b)) continue;
         const Real N = c.e.Resultados.Esforcos[c.caso][b];
         const Aparencia a = AparenciaDoEsforco(N, maior);
         if (a.letras != corAtual) tr.Fonte(AlturaRotulo, a.letras);

@@ -116,12 +116,6 @@ std::string TextoDoFator(Real fator)
     return FormataC("%.*f", decimais, f);
 }
 
-// The factor is worked out once for all the nodes of a picture.
-void PosicaoDesenhada(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, int n, Real& X, Real& Y)
-{
-    PosicaoComFator(e, opcoes, opcoes.vista == Vista::Deformada ? FatorEmUso(e, opcoes) : 0, n, X, Y);
-}
-
 void PosicaoComFator(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, Real fator, int n, Real& X, Real& Y)
 {
     X = e.Coordenadas[n][1];

@@ -63,10 +63,9 @@ Real FatorEmUso(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes);
 // digits ("244", "0.0125", "1.23e+07").
 std::string TextoDoFator(Real fator);
 
-// Where node n is drawn in this view: its coordinates, moved by the factor
+// Where node n is drawn in this view: its coordinates, moved by `fator`
+// (the factor in use, worked out once for all the nodes of a picture)
 // times its displacement in the deformed shape.
-void PosicaoDesenhada(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, int n, Real& X, Real& Y);
-// The same with the factor in use already worked out.
 void PosicaoComFator(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, Real fator, int n, Real& X, Real& Y);
 
 // The transform that fits the drawn nodes into the view's free area

@@ -46,9 +46,8 @@ ItemDiagrama ItemEm(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, c
     if (item.Tipo != ItemDiagrama::Nenhum) return item;
     melhor = AlcanceBarra;
     for (int b = 1; b <= e.NumBarras(); ++b) {
-        const int ni = e.Incidencias[b][1], nf = e.Incidencias[b][2];
-        if (!e.NoValido(ni) || !e.NoValido(nf)) continue;
-        const double d = DistanciaAoSegmento(p, posicao(ni), posicao(nf));
+        if (!e.BarraValida(b)) continue;
+        const double d = DistanciaAoSegmento(p, posicao(e.Incidencias[b][1]), posicao(e.Incidencias[b][2]));
         if (d <= melhor) {
             melhor = d;
             item = {ItemDiagrama::Barra, b};

@@ -33,6 +33,8 @@ struct EstruturaAnalisada {
     int NumApoios() const { return Resultados.NumApoios; }
     int NumCasos() const { return Resultados.NumCasos; }
     bool NoValido(int n) const { return n >= 1 && n <= NumNos(); }
+    // Bar b joins two nodes of the structure (b itself in 1..NumBarras).
+    bool BarraValida(int b) const { return NoValido(Incidencias[b][1]) && NoValido(Incidencias[b][2]); }
     // Restrained along X (k = 1) or Y (k = 2): the code's digit for k.
     bool Restringido(int s, int k) const;
 };

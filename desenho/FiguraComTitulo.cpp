@@ -30,12 +30,13 @@ struct Deslocamento {
     }
 };
 
-} // namespace
-
+// Every coordinate of the records moved by (dx, dy).
 void DeslocaDesenho(Desenho& desenho, int dx, int dy)
 {
     for (RegistroDesenho& registro : desenho) std::visit(Deslocamento{dx, dy}, registro);
 }
+
+} // namespace
 
 Desenho FiguraComTitulo(const Desenho& vista, int largura, double ampliacao, const std::string& titulo,
                         const std::string& nomeDaVista)

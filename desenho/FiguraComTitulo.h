@@ -15,9 +15,6 @@ constexpr int AlturaFaixaTitulo = 28;
 Desenho FiguraComTitulo(const Desenho& vista, int largura, double ampliacao, const std::string& titulo,
                         const std::string& nomeDaVista);
 
-// Every coordinate of the records moved by (dx, dy).
-void DeslocaDesenho(Desenho& desenho, int dx, int dy);
-
 // What a picture file of the diagram says it shows: "Esforços normais, caso 2".
 std::string NomeDaFigura(const OpcoesDiagrama& opcoes);
 

@@ -14,7 +14,7 @@ std::string TextoDoRelatorio(Real valor, int largura, int decimais)
 void DesenhaBarras(CenaDiagrama& c, bool desenhadas)
 {
     for (int b = 1; b <= c.e.NumBarras(); ++b) {
-        if (!c.BarraValida(b)) continue;
+        if (!c.e.BarraValida(b)) continue;
         const int ni = c.e.Incidencias[b][1], nf = c.e.Incidencias[b][2];
         if (desenhadas) {
             c.tracador.Linha(c.NoDesenhado(ni), c.NoDesenhado(nf));

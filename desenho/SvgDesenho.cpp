@@ -6,34 +6,12 @@
 #include "desenho/MedidasTexto.h"
 #include "desenho/TracadoRecortado.h"
 #include "texto/ArquivoEscrita.h"
+#include "texto/Cp1252.h"
 #include "texto/Numeros.h"
 
 namespace {
 
 const char* const Substituto = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the UTF-8 character that starts with `c` (0: not a start byte).
-int ComprimentoUtf8(unsigned char c)
-{
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return 2;
-    if (c >= 0xE0 && c <= 0xEF) return 3;
-    if (c >= 0xF0 && c <= 0xF4) return 4;
-    return 0;
-}
-
-// The code point of the well-formed character of n bytes at p, or nothing.
-std::optional<char32_t> CodigoUtf8(const unsigned char* p, int n)
-{
-    char32_t c = n == 1 ? p[0] : n == 2 ? p[0] & 0x1F : n == 3 ? p[0] & 0x0F : p[0] & 0x07;
-    for (int i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return std::nullopt;
-        c = c << 6 | (p[i] & 0x3F);
-    }
-    const char32_t minimo = n == 1 ? 0 : n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
-    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    return c;
-}
 
 // What XML 1.0 allows in a document.
 bool PermitidoEmXml(char32_t c)
@@ -147,13 +125,14 @@ std::string EscapaXml(const std::string& texto)
 {
     std::string saida;
     saida.reserve(texto.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(texto.data());
     for (std::size_t i = 0; i < texto.size();) {
-        const int n = ComprimentoUtf8(bytes[i]);
-        const auto codigo = n > 0 && i + n <= texto.size() ? CodigoUtf8(bytes + i, n) : std::nullopt;
+        const std::size_t inicio = i;
+        const auto codigo = ProximoCaractere(texto, i);
+        // A malformed sequence loses one byte; a character XML does not
+        // allow, the whole of it.
+        if (!codigo) ++i;
         if (!codigo || !PermitidoEmXml(*codigo)) {
             saida += Substituto;
-            i += codigo ? n : 1;
             continue;
         }
         switch (*codigo) {
@@ -162,9 +141,8 @@ std::string EscapaXml(const std::string& texto)
         case '>': saida += "&gt;"; break;
         case '"': saida += "&quot;"; break;
         case '\'': saida += "&apos;"; break;
-        default: saida.append(texto, i, n);
+        default: saida.append(texto, inicio, i - inicio);
         }
-        i += n;
     }
     return saida;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "desenho/MedidasTexto.h"
 
 namespace {
 
 constexpr double Margem = 64;      // picture pixels beyond the edges still recorded
-constexpr double Pi = 3.14159265358979323846;
 
 RetanguloReal CaixaDoTracado(int largura, int altura)
 {
@@ -95,7 +95,7 @@ TracadorDiagrama::AreaRotulo TracadorDiagrama::AreaDoRotulo(PontoPlano ancora, d
 {
     // Along the text u = (cos a, −sin a) (the picture's y points down),
     // across it, downwards as the text reads, n = (sin a, cos a).
-    const double a = angulo * Pi / 180;
+    const double a = angulo * std::numbers::pi / 180;
     const double ux = std::cos(a), uy = -std::sin(a), nx = std::sin(a), ny = std::cos(a);
     const double altura = alturaCelula_;
     const double deU = h == AlinhamentoH::Esquerda ? largura / 2 : h == AlinhamentoH::Centro ? 0 : -largura / 2;

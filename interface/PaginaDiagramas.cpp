@@ -13,6 +13,7 @@
 #include "controles/Dialogos.h"
 #include "interface/ExportaDiagrama.h"
 #include "interface/VistaDiagramas.h"
+#include "texto/Erros.h"
 #include "texto/Numeros.h"
 
 namespace {
@@ -84,8 +85,7 @@ void PaginaDiagramas::Mostra(const EstruturaAnalisada& estrutura, const QString&
         escolhaCaso_->setCurrentIndex(caso >= 0 && caso < estrutura.NumCasos() ? caso : 0);
     }
     vista_->Mostra(std::make_shared<const EstruturaAnalisada>(estrutura));
-    for (QWidget* controle : std::initializer_list<QWidget*>{escolhaVista_, escolhaCaso_, fator_, valores_, exportar_})
-        controle->setEnabled(true);
+    HabilitaControles(true);
     OpcoesMudaram();
 }
 
@@ -96,8 +96,13 @@ void PaginaDiagramas::Limpa()
         const QSignalBlocker bloqueio(escolhaCaso_);
         escolhaCaso_->clear();
     }
+    HabilitaControles(false);
+}
+
+void PaginaDiagramas::HabilitaControles(bool habilitados)
+{
     for (QWidget* controle : std::initializer_list<QWidget*>{escolhaVista_, escolhaCaso_, fator_, valores_, exportar_})
-        controle->setEnabled(false);
+        controle->setEnabled(habilitados);
 }
 
 // A factor that is no positive number leaves the automatic one in force.
@@ -132,6 +137,6 @@ void PaginaDiagramas::Exporta()
         ExportaDiagrama(*nome, *estrutura, vista_->Opcoes(), vista_->width(), vista_->height(), vista_->EnquadramentoAtual(),
                         nomeArquivo_);
     } catch (const std::exception& e) {
-        dialogos_.Mensagem(this, QString::fromUtf8(MensagemNaoExportou) + "\n" + QString::fromStdString(e.what()));
+        dialogos_.Mensagem(this, QString::fromUtf8(MensagemNaoExportou) + "\n" + QString::fromStdString(TextoDaFalha(e)));
     }
 }

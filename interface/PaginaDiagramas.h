@@ -30,6 +30,7 @@ public:
 
 private:
     void CriaControles();
+    void HabilitaControles(bool habilitados);
     void OpcoesMudaram();
     void Exporta();
     QString NomeProposto() const;

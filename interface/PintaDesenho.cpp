@@ -21,6 +21,13 @@ struct Pintura {
     DefineFonte fonteAtual;
     std::optional<QFontMetrics> medidas;
 
+    // The measures of the painter's font, taken once until the font changes.
+    const QFontMetrics& Medidas()
+    {
+        if (!medidas) medidas.emplace(pintor.font());
+        return *medidas;
+    }
+
     void operator()(const PreencheRetangulo& r)
     {
         pintor.fillRect(QRect(QPoint(r.Esquerda, r.Topo), QPoint(r.Direita - 1, r.Base - 1)), CorQt(r.Preenchimento));
@@ -51,11 +58,11 @@ struct Pintura {
     void operator()(const EscreveTexto& t)
     {
         const QString texto = QString::fromStdString(t.Texto);
-        const QFontMetrics medidas(pintor.font());
-        const QRect fundo(t.X, t.Y, medidas.horizontalAdvance(texto), medidas.ascent() + medidas.descent());
+        const QFontMetrics& m = Medidas();
+        const QRect fundo(t.X, t.Y, m.horizontalAdvance(texto), m.ascent() + m.descent());
         pintor.fillRect(fundo, CorQt(t.Fundo));
         pintor.setPen(letras);
-        pintor.drawText(QPoint(t.X, t.Y + medidas.ascent()), texto);
+        pintor.drawText(QPoint(t.X, t.Y + m.ascent()), texto);
         pintor.setPen(caneta);
     }
     void operator()(const PreenchePoligono& p)
@@ -72,9 +79,9 @@ struct Pintura {
     // The box placed about the anchor, turned about it.
     void operator()(const EscreveRotulo& r)
     {
-        if (!medidas) medidas.emplace(pintor.font());
+        const QFontMetrics& m = Medidas();
         const QString texto = QString::fromStdString(r.Texto);
-        const int largura = medidas->horizontalAdvance(texto), altura = medidas->ascent() + medidas->descent();
+        const int largura = m.horizontalAdvance(texto), altura = m.ascent() + m.descent();
         const int esquerda = r.Horizontal == AlinhamentoH::Esquerda ? 0
                              : r.Horizontal == AlinhamentoH::Centro ? -largura / 2
                                                                      : -largura;
@@ -89,7 +96,7 @@ struct Pintura {
         }
         if (r.ComFundo) pintor.fillRect(QRect(origem.x() + esquerda - 1, origem.y() + topo, largura + 2, altura), CorQt(r.Fundo));
         pintor.setPen(letras);
-        pintor.drawText(QPoint(origem.x() + esquerda, origem.y() + topo + medidas->ascent()), texto);
+        pintor.drawText(QPoint(origem.x() + esquerda, origem.y() + topo + m.ascent()), texto);
         if (girado) {
             pintor.restore();
         } else {
@@ -127,13 +134,18 @@ QImage PintaDesenho(const Desenho& desenho, int largura, int altura)
     return figura;
 }
 
+void PintaDiagrama(QPainter& pintor, const Desenho& desenho)
+{
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    PintaRegistros(pintor, desenho, PontasDasLinhas::Quadradas);
+}
+
 QImage PintaDiagrama(const Desenho& desenho, int largura, int altura)
 {
     QImage figura(largura, altura, QImage::Format_RGB32);
     figura.fill(Qt::white);
     QPainter pintor(&figura);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setRenderHint(QPainter::TextAntialiasing);
-    PintaRegistros(pintor, desenho, PontasDasLinhas::Quadradas);
+    PintaDiagrama(pintor, desenho);
     return figura;
 }

@@ -20,7 +20,11 @@ QImage PintaDesenho(const Desenho& desenho, int largura, int altura);
 enum class PontasDasLinhas { Redondas, Quadradas };
 void PintaRegistros(QPainter& pintor, const Desenho& desenho, PontasDasLinhas pontas = PontasDasLinhas::Redondas);
 
-// A diagram's records painted, smoothed, square ends, into an image of W × H pixels.
+// A diagram's records painted with `pintor`, smoothed (lines and text),
+// square ends: the window's view, its PNG and the benchmarks.
+void PintaDiagrama(QPainter& pintor, const Desenho& desenho);
+
+// A diagram's records painted, as above, into an image of W × H pixels.
 QImage PintaDiagrama(const Desenho& desenho, int largura, int altura);
 
 // The font of the family at the largest pixel size whose ascent plus

@@ -67,9 +67,7 @@ void VistaDiagramas::paintEvent(QPaintEvent*)
         pintor.drawText(rect(), Qt::AlignCenter, QString::fromUtf8(DicaSemDiagramas));
         return;
     }
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setRenderHint(QPainter::TextAntialiasing);
-    PintaRegistros(pintor, Registros(), PontasDasLinhas::Quadradas);
+    PintaDiagrama(pintor, Registros());
 }
 
 // A notch of the wheel (120) zooms by 1.25 about the pointer.

@@ -28,8 +28,16 @@ void AcrescentaUtf8(std::string& saida, char32_t c)
     }
 }
 
-// Decodes one UTF-8 character at texto[i]; advances i. Returns nothing on a
-// malformed sequence.
+std::optional<unsigned char> ByteCp1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (Tabela80a9F[k] == c) return static_cast<unsigned char>(0x80 + k);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<char32_t> ProximoCaractere(std::string_view texto, std::size_t& i)
 {
     const auto b0 = static_cast<unsigned char>(texto[i]);
@@ -51,16 +59,6 @@ std::optional<char32_t> ProximoCaractere(std::string_view texto, std::size_t& i)
     i += n + 1;
     return c;
 }
-
-std::optional<unsigned char> ByteCp1252(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    for (int k = 0; k < 32; ++k)
-        if (Tabela80a9F[k] == c) return static_cast<unsigned char>(0x80 + k);
-    return std::nullopt;
-}
-
-} // namespace
 
 std::string Cp1252ParaUtf8(std::string_view bytes)
 {

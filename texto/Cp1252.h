@@ -16,6 +16,12 @@ std::string Cp1252ParaUtf8(std::string_view bytes);
 // *posicao receives the 0-based index, in characters, of the first such one.
 std::optional<std::string> Utf8ParaCp1252(std::string_view texto, std::size_t* posicao = nullptr);
 
+// Decodes the UTF-8 character that starts at texto[i] (i < texto.size())
+// and moves i past it. Gives nothing, and leaves i where it was, for a
+// malformed sequence: a byte that starts none, a cut or an overlong one, a
+// surrogate or a code point beyond 10FFFF.
+std::optional<char32_t> ProximoCaractere(std::string_view texto, std::size_t& i);
+
 // The characters of a UTF-8 text, counted as code points.
 std::size_t ContaCaracteres(std::string_view texto);
 
