@@ -11,16 +11,14 @@ void Avisa(EstadoEntrada& estado, Tabela t)
     if (estado.ContagemMudou) estado.ContagemMudou(t);
 }
 
-// How the defaults go into a row: over what it holds, or only into its
-// empty cells.
-enum class Padroes { Sobrescreve, SoNasVazias };
-
-// The number and the defaults that a count handler writes into a row.
-void EscreveLinha(TabelaEntrada& grade, Tabela t, int linha, Padroes modo)
+// The number and the defaults that a count handler writes into a row. The
+// number column is the table's own; a default goes only into an empty cell,
+// never over what the user typed or a file put there.
+void EscreveLinha(TabelaEntrada& grade, Tabela t, int linha)
 {
     grade.DefineCelula(0, linha, std::to_string(linha));
     const auto padrao = [&](int coluna, const char* texto) {
-        if (modo == Padroes::Sobrescreve || grade.Celula(coluna, linha).empty()) grade.DefineCelula(coluna, linha, texto);
+        if (grade.Celula(coluna, linha).empty()) grade.DefineCelula(coluna, linha, texto);
     };
     switch (t) {
     case Tabela::Materiais:
@@ -43,25 +41,34 @@ void EscreveLinha(TabelaEntrada& grade, Tabela t, int linha, Padroes modo)
 
 } // namespace
 
+bool ContagemAceita(std::string_view texto)
+{
+    std::int32_t n = 0;
+    return TextoEhInteiro(SemBrancosIniciais(texto), n) && n >= 0 && n <= MaxLinhasTabela;
+}
+
+std::string MensagemContagemInvalida(std::string_view texto)
+{
+    return "A quantidade \"" + std::string(texto) + "\" não é válida: use um número de 0 a " +
+           std::to_string(MaxLinhasTabela) + ".";
+}
+
 void MudancaContagem(EstadoEntrada& estado, Tabela t)
 {
     CaixaContagem& caixa = estado.Caixa(t);
     const int n = ConverteInteiro(caixa.Texto);
-    if (n < 0 || n > MaxLinhasTabela)
-        throw ErroContagem("A quantidade " + caixa.Texto + " não é válida: use um número de 0 a " +
-                           std::to_string(MaxLinhasTabela) + ".");
+    if (n < 0 || n > MaxLinhasTabela) throw ErroContagem(MensagemContagemInvalida(caixa.Texto));
     caixa.Posicao = std::clamp(n, caixa.Minimo, caixa.Maximo);
 
-    // Row n, the last, gets its number and defaults, whether the count rose
-    // or fell. When the count jumps up, every row it brings into view gets
-    // its number, and the defaults where its cells are empty: a row the user
-    // typed in and hid keeps its text. A count of 0 leaves the title row
-    // alone: row 0 keeps its titles.
+    // Row n, the last, gets its number and the defaults its empty cells
+    // lack, whether the count rose or fell; so does every row that a jump
+    // brings into view. A row the user typed in and hid keeps its text, and
+    // a count typed digit by digit (4, then 50, then 500) changes no value
+    // of the rows it passes. A count of 0 leaves the title row alone.
     TabelaEntrada& grade = estado.Grade(t);
     const int antigas = grade.NumLinhas() - 1;
     grade.DefineNumLinhas(n + 1);
-    for (int linha = std::max(1, antigas + 1); linha < n; ++linha) EscreveLinha(grade, t, linha, Padroes::SoNasVazias);
-    if (n >= 1) EscreveLinha(grade, t, n, Padroes::Sobrescreve);
+    for (int linha = std::max(1, std::min(antigas + 1, n)); linha <= n; ++linha) EscreveLinha(grade, t, linha);
     Avisa(estado, t);
 }
 

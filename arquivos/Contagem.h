@@ -1,8 +1,9 @@
 #pragma once
 // The count boxes and their handlers (Edit2Change .. Edit7Change): every
-// change of a count box's text sets the row count of its table and writes
-// the number and the defaults of the last row; a count that jumps up also
-// numbers each row it brings into view and fills its empty default cells.
+// change of a count box's text sets the row count of its table and numbers
+// its last row; a count that jumps up also numbers each row it brings into
+// view. The defaults go only into empty cells: a count never writes over a
+// value.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@ class ErroContagem : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Whether a count box's text is a count its handler takes: a whole number
+// from 0 to MaxLinhasTabela. While the user types, any other text (an
+// empty box, a sign alone) is a count not finished yet.
+bool ContagemAceita(std::string_view texto);
+// What the user is told of a count box that holds another text.
+std::string MensagemContagemInvalida(std::string_view texto);
 
 // Sets the text of the count box; when it differs from what the box holds,
 // runs the table's count handler. The text stays in the box even when the

@@ -34,3 +34,10 @@ std::string ModeloDoArquivo::Recusa(const std::string& paraQue) const
                "). Corrija o arquivo ou salve as tabelas antes de " + paraQue + ".";
     return "O arquivo " + atual_ + " não foi lido. Abra-o ou salve as tabelas antes de " + paraQue + ".";
 }
+
+std::string ModeloDoArquivo::AvisoDeMistura() const
+{
+    return "A leitura de " + atual_ +
+           " foi interrompida: as tabelas não são o conteúdo desse arquivo. Salvá-las com esse nome substitui o "
+           "arquivo.";
+}

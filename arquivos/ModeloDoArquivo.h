@@ -29,6 +29,12 @@ public:
     // what the program started with).
     bool Confere() const;
 
+    // Whether the read of the current data file stopped part way: the
+    // tables then hold a mixture of it and the file before, not its contents.
+    bool AtualInterrompido() const { return interrupcao_ && interrupcao_->nome == atual_; }
+    // What the user is told of such tables before they are saved.
+    std::string AvisoDeMistura() const;
+
     // Why the model may not be used `paraQue` ("calcular", "desenhar"), as
     // the user is told; empty when Confere().
     std::string Recusa(const std::string& paraQue) const;

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "controles/DialogoArquivos.h"
+
 namespace {
 const QString FiltroDados = QStringLiteral("Arquivos de dados (*.dat)");
 
@@ -13,13 +15,23 @@ void MostraMensagem(QWidget* pai, const QString& texto, QMessageBox::Icon icone)
     QMessageBox caixa(icone, TituloAplicacao, texto, QMessageBox::Ok, pai);
     caixa.exec();
 }
+
+// The path chosen in the dialog, or nothing when it is cancelled.
+std::optional<QString> Escolhido(QFileDialog& dialogo)
+{
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().first();
+}
+
 } // namespace
 
 std::optional<QString> DialogosQt::EscolheArquivoParaAbrir(QWidget* pai, const QString& pasta)
 {
-    const QString nome = QFileDialog::getOpenFileName(pai, QString(), pasta, FiltroDados);
-    if (nome.isEmpty()) return std::nullopt;
-    return nome;
+    QFileDialog dialogo(pai, QString(), pasta, FiltroDados);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    PreparaDialogoDeArquivos(dialogo);
+    return Escolhido(dialogo);
 }
 
 std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
@@ -32,8 +44,8 @@ std::optional<QString> DialogosQt::EscolheArquivoParaSalvar(QWidget* pai, const 
     // A file of that name is replaced without a question.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialogo.selectFile(nomeProposto);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    return dialogo.selectedFiles().first();
+    PreparaDialogoDeArquivos(dialogo);
+    return Escolhido(dialogo);
 }
 
 // The kind of picture follows the filter chosen, unless the name has its own extension.
@@ -51,8 +63,8 @@ std::optional<QString> DialogosQt::EscolheArquivoParaExportar(QWidget* pai, cons
         if (i >= 0) dialogo.setDefaultSuffix(extensoes[i]);
     });
     dialogo.selectFile(nomeProposto);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
-    return dialogo.selectedFiles().first();
+    PreparaDialogoDeArquivos(dialogo);
+    return Escolhido(dialogo);
 }
 
 void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::NoIcon); }

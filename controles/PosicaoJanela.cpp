@@ -1,6 +1,7 @@
 #include "controles/PosicaoJanela.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QLayout>
 #include <QScreen>
@@ -37,10 +38,69 @@ QPoint PosicaoDentroDaArea(const QRect& area, const QSize& moldura, const QPoint
     return {x, y};
 }
 
+namespace {
+
+constexpr int Folga = 8;
+
+// The places beside `r`, top or left edges aligned with it, with a gap.
+std::array<QPoint, 4> Vizinhancas(const QRect& r, const QSize& moldura)
+{
+    return {QPoint(r.right() + 1 + Folga, r.top()), QPoint(r.left() - Folga - moldura.width(), r.top()),
+            QPoint(r.left(), r.bottom() + 1 + Folga), QPoint(r.left(), r.top() - Folga - moldura.height())};
+}
+
+bool CobreAlgum(const QRect& quadro, const QList<QRect>& evitar, qsizetype desde)
+{
+    for (qsizetype j = desde; j < evitar.size(); ++j)
+        if (quadro.intersects(evitar[j])) return true;
+    return false;
+}
+
+// Above or below `r`, where the area leaves more room, as tall as that room.
+QRect AcimaOuAbaixo(const QRect& area, const QSize& moldura, const QRect& r)
+{
+    const int acima = r.top() - Folga - area.top(), abaixo = area.bottom() - r.bottom() - Folga;
+    const int altura = std::min(moldura.height(), std::max(acima, abaixo));
+    const int y = acima >= abaixo ? r.top() - Folga - altura : r.bottom() + 1 + Folga;
+    const QPoint canto = PosicaoDentroDaArea(area, QSize(moldura.width(), altura), QPoint(r.left(), y));
+    return QRect(canto, QSize(moldura.width(), altura));
+}
+
+} // namespace
+
+QRect LugarQueNaoCobre(const QRect& area, const QSize& moldura, const QList<QRect>& evitar, const QPoint& desejada,
+                       int alturaMinima)
+{
+    for (qsizetype i = 0; i < evitar.size(); ++i) {
+        for (const QPoint& lugar : Vizinhancas(evitar[i], moldura)) {
+            const QRect quadro(PosicaoDentroDaArea(area, moldura, lugar), moldura);
+            if (!CobreAlgum(quadro, evitar, i)) return quadro;
+        }
+    }
+    if (!evitar.isEmpty()) {
+        const QRect encolhido = AcimaOuAbaixo(area, moldura, evitar.last());
+        if (encolhido.height() >= alturaMinima && !encolhido.intersects(evitar.last())) return encolhido;
+    }
+    return QRect(PosicaoDentroDaArea(area, moldura, desejada), moldura);
+}
+
 void PoeDentroDaTela(QWidget& janela, const QPoint& desejada)
 {
     const QRect area = AreaDisponivel(janela);
     janela.move(area.isEmpty() ? desejada : PosicaoDentroDaArea(area, Moldura(janela), desejada));
+}
+
+void PoeSemCobrir(QWidget& janela, const QList<QRect>& evitar, const QPoint& desejada)
+{
+    const QRect area = AreaDisponivel(janela);
+    if (area.isEmpty()) {
+        janela.move(desejada);
+        return;
+    }
+    const QSize moldura = Moldura(janela), bordas = moldura - janela.size();
+    const QRect lugar = LugarQueNaoCobre(area, moldura, evitar, desejada, janela.minimumSizeHint().height() + bordas.height());
+    if (lugar.height() < moldura.height()) janela.resize(janela.width(), lugar.height() - bordas.height());
+    janela.move(lugar.topLeft());
 }
 
 void CentraNaTela(QWidget& janela)

@@ -4,6 +4,7 @@
 // manager draws it; before a window is first shown its frame is not known
 // yet: a dialog's is taken to be as its parent's, the main window's counts
 // as nothing until it is on the screen.
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,22 @@ class QWidget;
 // lies inside `area`; a frame larger than the area keeps its top left
 // corner inside it.
 QPoint PosicaoDentroDaArea(const QRect& area, const QSize& moldura, const QPoint& desejada);
+
+// Where a frame of size `moldura` goes inside `area` so as to cover the
+// least that matters of what lies under it. `evitar` lists rectangles from
+// the largest to the smallest that matters (the main window, the tables'
+// visible area, the row selected): beside each in turn (right, left, below,
+// above) a place is sought that covers none of it or what follows it. When
+// none is free, the frame goes above or below the last rectangle, where
+// there is more room, made as short as that room asks but not shorter than
+// `alturaMinima`; and when even that does not fit, at `desejada` moved
+// inside the area. The result is the frame's place and size.
+QRect LugarQueNaoCobre(const QRect& area, const QSize& moldura, const QList<QRect>& evitar, const QPoint& desejada,
+                       int alturaMinima);
+
+// Moves (and, when it must, shortens) a window so that it covers none of
+// `evitar` (LugarQueNaoCobre), on its screen's available area.
+void PoeSemCobrir(QWidget& janela, const QList<QRect>& evitar, const QPoint& desejada);
 
 // Moves a window to `desejada`, or as near as keeps it inside the
 // available area of its screen (the desktop less panels and task bars).

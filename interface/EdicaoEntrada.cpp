@@ -10,6 +10,7 @@
 #include <QUndoCommand>
 
 #include "arquivos/Colagem.h"
+#include "arquivos/Contagem.h"
 #include "interface/GradeEntrada.h"
 
 namespace {
@@ -75,6 +76,14 @@ void EdicaoEntrada::LigaGrade(GradeEntrada* grade, Tabela t)
     connect(grade, &GradeEntrada::CopiaPedida, this, [this, grade] { protegido_([&] { Copia(*grade); }); });
     connect(grade, &GradeEntrada::ColagemPedida, this, [this, grade, t] { protegido_([&] { Cola(*grade, t); }); });
     connect(grade, &GradeEntrada::ApagamentoPedido, this, [this, grade, t] { protegido_([&] { Apaga(*grade, t); }); });
+    connect(grade, &GradeEntrada::LinhaPedida, this, [this, t] { protegido_([&] { AcrescentaLinha(t); }); });
+}
+
+// One more row, as raising the count by one gives it.
+void EdicaoEntrada::AcrescentaLinha(Tabela t)
+{
+    const int linhas = estado_.Grade(t).NumLinhas() - 1;
+    AlteraTabela(t, [&] { DefineTextoContagem(estado_, t, std::to_string(linhas + 1)); });
 }
 
 void EdicaoEntrada::AlteraTabela(Tabela t, const std::function<void()>& mudanca, Alteracao::Seguida seguida)

@@ -48,6 +48,7 @@ public:
     void Copia(GradeEntrada& grade);
     void Cola(GradeEntrada& grade, Tabela t);
     void Apaga(GradeEntrada& grade, Tabela t);
+    void AcrescentaLinha(Tabela t);
 
 private:
     EstadoEntrada& estado_;

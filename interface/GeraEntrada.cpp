@@ -118,7 +118,7 @@ void TDadosEstruturaGeral::CriaMenu()
     const auto item = [this](QMenu* menu, const char* nome, const QString& texto, void (TDadosEstruturaGeral::*comando)()) {
         QAction* acao = menu->addAction(texto);
         acao->setObjectName(nome);
-        connect(acao, &QAction::triggered, this, [this, comando] { Protegido([&] { (this->*comando)(); }); });
+        connect(acao, &QAction::triggered, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
         return acao;
     };
     QMenu* arquivo = menuBar()->addMenu("Arquivo");
@@ -137,8 +137,23 @@ void TDadosEstruturaGeral::CriaMenu()
     Calcula1 = item(ferramentas, "Calcula1", "Calcula", &TDadosEstruturaGeral::Calcula1Click);
     VerificarEstrutura1 = item(ferramentas, "VerificarEstrutura1", "Verificar estrutura",
                                &TDadosEstruturaGeral::VerificarEstrutura1Click);
+    // The usual keys of these commands, shown beside them in the menus.
+    Novo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Abrir2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Salvar1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Calcula1->setShortcut(QKeySequence(Qt::Key_F9));
+    desenhaestrutura1->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* ajuda = menuBar()->addMenu("Ajuda");
     Sobre1 = item(ajuda, "Sobre1", "Sobre", &TDadosEstruturaGeral::Sobre1Click);
+}
+
+void TDadosEstruturaGeral::ExecutaComando(const std::function<void()>& comando)
+{
+    Protegido([&] {
+        ConcluiEdicoes();
+        StatusBar1->clearMessage();
+        comando();
+    });
 }
 
 void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
@@ -170,7 +185,7 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         botao->setIcon(botoes[i].icone());
         botao->setIconSize(QSize(18, 18));
         if (const auto comando = botoes[i].comando)
-            connect(botao, &QToolButton::clicked, this, [this, comando] { Protegido([&] { (this->*comando)(); }); });
+            connect(botao, &QToolButton::clicked, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
     }
 }
 
@@ -188,6 +203,8 @@ void TDadosEstruturaGeral::CriaPaginas(QWidget* area)
     CriaPaginaDesenho(AdicionaPagina("Desenho"));
     CriaPaginaResultados(AdicionaPagina("Resultados"));
     CriaPaginaDiagramas(AdicionaPagina("Diagramas"));
+    // What was typed in the tab left behind is kept before another shows.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Protegido([this] { ConcluiEdicoes(); }); });
 }
 
 // The next tab sheet, TabSheet1 to TabSheet6.
@@ -224,13 +241,15 @@ void TDadosEstruturaGeral::CriaContagem(QWidget* pagina, Tabela t, int x, int y,
     spinner->setGeometry(x + 33, y, larguraSpinner, 24);
     spinner->DefinePosicao(dados.Posicao);
     // Typing a count and clicking its spinner are one change until something else changes.
-    connect(caixa, &QLineEdit::textEdited, this, [this, t](const QString& texto) {
-        Protegido([&] {
-            edicao_->AlteraTabela(t, [&] { DefineTextoContagem(estado_, t, texto.toStdString()); }, Alteracao::Seguida::Sim);
-        });
-    });
+    connect(caixa, &QLineEdit::textEdited, this,
+            [this, t](const QString& texto) { Protegido([&] { ContagemDigitada(t, texto); }); });
+    connect(caixa, &QLineEdit::editingFinished, this, [this, t] { Protegido([&] { ConcluiContagem(t); }); });
     connect(spinner, &UpDown::Clicado, this, [this, t](int sentido) {
-        Protegido([&] { edicao_->AlteraTabela(t, [&] { PassoContagem(estado_, t, sentido); }, Alteracao::Seguida::Sim); });
+        Protegido([&] {
+            // A count half typed gives way to the arrows, which step the count.
+            CaixasContagem_[Indice(t)]->setText(QString::fromStdString(estado_.Caixa(t).Texto));
+            edicao_->AlteraTabela(t, [&] { PassoContagem(estado_, t, sentido); }, Alteracao::Seguida::Sim);
+        });
     });
     CaixasContagem_[Indice(t)] = caixa;
     UpDowns_[Indice(t)] = spinner;

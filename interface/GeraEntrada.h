@@ -105,9 +105,18 @@ private:
     void CriaMenuEditar();
     void Desfaz();
     void Refaz();
-    // Closes a cell's edit under way, keeping what was typed: an undo then
-    // starts from it.
-    void ConcluiEdicaoDeCelula();
+    // Closes a cell's edit under way, keeping what was typed, and settles a
+    // count box left with a count not finished: whatever a command then
+    // reads, saves, analyses or drops is what the user sees.
+    void ConcluiEdicoes();
+    // A count box's text as typed: a count applies at once; any other text
+    // waits until the box is left, which then tells what it holds and goes
+    // back to the count.
+    void ContagemDigitada(Tabela t, const QString& texto);
+    void ConcluiContagem(Tabela t);
+    // A command of the menu or the tool bar: the edits under way settled,
+    // the status bar's last word cleared, then the command, guarded.
+    void ExecutaComando(const std::function<void()>& comando);
     // Whether the event asks a text box for its own undo or redo, which the
     // menu "Editar" does for the whole input.
     static bool PedeDesfazer(QEvent* evento);
@@ -123,6 +132,12 @@ private:
     bool PodeDescartarAlteracoes();
     // Saves into `nome`, which becomes the current data file; tells a failure.
     bool SalvaEm(const QString& nome);
+    bool SalvaComDialogo();
+    // Whether the model holds the current data file, else tells why it may
+    // not be used `paraQue`; and, for Calcula and Verificar, the same once
+    // a new structure or changed tables are saved if the user wants.
+    bool ModeloConfere(const std::string& paraQue);
+    bool ModeloPronto(const std::string& paraQue);
 
     void DefineNomeArquivoAtual(const QString& nome);
     // What a read or a save left in the model; the picture is cleared when
@@ -133,6 +148,7 @@ private:
     // stop being those of the structure shown (a new file opened or read
     // again, Novo, a stopped read, a calculation that failed).
     void LimpaDiagramas();
+    void LimpaDesenho();
     // The keyword messages of a read, each in a message box.
     FuncaoAviso AvisoEmMensagem();
     // A command's message, when it was not done, in a message box.
@@ -157,7 +173,7 @@ private:
     bool legendaAgendada_ = false;
     bool posicaoConferida_ = false;
     QString NomeArquivoAtual_;
-    QString NomePropostoSalvar_ = QStringLiteral("teste");
+    bool desenhoDoModelo_ = false;  // the tab "Desenho" shows the model as last read or saved
     ArquivosRecentes recentes_;
     QDialog* AboutBox_ = nullptr;
     QDialog* Config_ = nullptr;
@@ -187,6 +203,8 @@ private:
     RotinasCalculo::Constatacoes ConstatacoesDoModelo() const;
     void AtualizaVerificacao();
     void MostraAvisos(const ResultadoComando& resultado);
+    void AbreVerificacao(const RotinasCalculo::Constatacoes& lista);
+    QRect AreaDasTabelas() const;
     QAction* VerificarEstrutura1 = nullptr;
     ListaConstatacoes* Verificacao_ = nullptr;  // created at its first use
     RotinasCalculo::Constatacoes Equilibrio_;   // of the latest calculation of the current file

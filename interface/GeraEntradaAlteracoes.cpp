@@ -27,7 +27,8 @@ bool TDadosEstruturaGeral::HaAlteracoes() const { return retrato_ && !(*retrato_
 void TDadosEstruturaGeral::AtualizaLegenda()
 {
     legendaAgendada_ = false;
-    const QString nome = NomeArquivoAtual_.isEmpty() ? TituloAplicacao : NomeArquivoAtual_;
+    QString nome = NomeArquivoAtual_.isEmpty() ? TituloAplicacao : NomeArquivoAtual_;
+    if (modelo_.AtualInterrompido()) nome += QStringLiteral(" — leitura interrompida");
     setWindowTitle(HaAlteracoes() ? "*" + nome : nome);
 }
 
@@ -40,15 +41,22 @@ void TDadosEstruturaGeral::AgendaLegenda()
     QTimer::singleShot(0, this, &TDadosEstruturaGeral::AtualizaLegenda);
 }
 
+// The tables go to the current data file only when they are its contents
+// as changed by the user: a new structure, or one whose read stopped part
+// way (a mixture of that file and the one before), goes through the save
+// dialog.
 bool TDadosEstruturaGeral::PodeDescartarAlteracoes()
 {
     if (!HaAlteracoes()) return true;
-    const QString nome = NomeArquivoAtual_.isEmpty() ? QStringLiteral("estrutura sem nome") : NomeArquivoAtual_;
-    switch (dialogos_.Pergunta(this, "Salvar as alterações em " + nome + "?")) {
+    const bool interrompido = modelo_.AtualInterrompido();
+    const QString pergunta = interrompido ? "Salvar as tabelas? " + QString::fromStdString(modelo_.AvisoDeMistura())
+                             : NomeArquivoAtual_.isEmpty()
+                                 ? QStringLiteral("Salvar as alterações em estrutura sem nome?")
+                                 : "Salvar as alterações em " + NomeArquivoAtual_ + "?";
+    switch (dialogos_.Pergunta(this, pergunta)) {
     case Resposta::Sim:
-        if (!NomeArquivoAtual_.isEmpty()) return SalvaEm(NomeArquivoAtual_);
-        Salvar1Click();
-        return !HaAlteracoes();
+        if (NomeArquivoAtual_.isEmpty() || interrompido) return SalvaComDialogo();
+        return SalvaEm(NomeArquivoAtual_);
     case Resposta::Nao: return true;
     case Resposta::Cancelar: return false;
     }
@@ -58,6 +66,8 @@ bool TDadosEstruturaGeral::PodeDescartarAlteracoes()
 bool TDadosEstruturaGeral::SalvaEm(const QString& nome)
 {
     DefineNomeArquivoAtual(nome);
+    // The read-back replaces the model: the picture no longer shows it.
+    desenhoDoModelo_ = false;
     const ResultadoComando resultado = ExecutaSalvar(estado_, NomeNoSistema(nome), AvisoEmMensagem());
     RegistraModelo(nome, resultado);
     if (resultado.Concluido()) GuardaRetrato();
@@ -73,7 +83,10 @@ bool TDadosEstruturaGeral::SalvaEm(const QString& nome)
 void TDadosEstruturaGeral::closeEvent(QCloseEvent* evento)
 {
     bool pode = false;
-    Protegido([&] { pode = PodeDescartarAlteracoes(); });
+    Protegido([&] {
+        ConcluiEdicoes();
+        pode = PodeDescartarAlteracoes();
+    });
     if (pode)
         evento->accept();
     else
@@ -92,7 +105,7 @@ void TDadosEstruturaGeral::Novo1Click()
     NomeArquivoAtual_.clear();
     Equilibrio_.clear();
     AtualizaVerificacao();
-    Image1->Limpa();
+    LimpaDesenho();
     UpDown9->DefinePosicao(0);
     RichEdit1->clear();
     LimpaDiagramas();

@@ -25,8 +25,6 @@ namespace {
 
 QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const QString SalvarAntesDeCalcular = QStringLiteral("As tabelas foram alteradas. Salvar antes de calcular?");
-
 } // namespace
 
 void TDadosEstruturaGeral::Protegido(const std::function<void()>& trabalho)
@@ -56,7 +54,7 @@ void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
 void TDadosEstruturaGeral::RegistraModelo(const QString& nome, const ResultadoComando& resultado)
 {
     modelo_.Registra(nome.toStdString(), resultado);
-    if (!modelo_.Confere()) Image1->Limpa();
+    if (!modelo_.Confere()) LimpaDesenho();
     AtualizaVerificacao();
 }
 
@@ -114,13 +112,23 @@ void TDadosEstruturaGeral::RegistraLeitura(const QString& nome, const ResultadoC
 }
 
 // Save: the chosen file becomes the current one and the caption names it,
-// whether the save succeeds or not; a failure tells what failed.
+// whether the save succeeds or not; a failure tells what failed. After a
+// read that stopped, the tables are not that file's contents: the user is
+// told so before the dialog proposes its name.
 void TDadosEstruturaGeral::Salvar1Click()
 {
-    const auto nome = dialogos_.EscolheArquivoParaSalvar(this, NomePropostoSalvar_, recentes_.UltimaPasta());
-    if (!nome) return;
-    NomePropostoSalvar_ = *nome;
-    SalvaEm(*nome);
+    if (modelo_.AtualInterrompido()) dialogos_.Mensagem(this, Texto(modelo_.AvisoDeMistura()));
+    SalvaComDialogo();
+}
+
+// The save dialog, proposing the current data file's name ("teste" for a
+// new structure), then the save. False when the user cancels or the save
+// fails.
+bool TDadosEstruturaGeral::SalvaComDialogo()
+{
+    const QString proposto = NomeArquivoAtual_.isEmpty() ? QStringLiteral("teste") : NomeArquivoAtual_;
+    const auto nome = dialogos_.EscolheArquivoParaSalvar(this, proposto, recentes_.UltimaPasta());
+    return nome && SalvaEm(*nome);
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }
@@ -148,13 +156,16 @@ void TDadosEstruturaGeral::analisadados1Click()
 // "Desenho".
 void TDadosEstruturaGeral::desenhaestrutura1Click()
 {
-    if (NomeArquivoAtual_.isEmpty()) return;
-    const std::string recusa = modelo_.Recusa("desenhar");
-    if (!recusa.empty()) {
-        dialogos_.Mensagem(this, Texto(recusa));
-        return;
-    }
+    if (NomeArquivoAtual_.isEmpty() || !ModeloConfere("desenhar")) return;
     MostraResultado(DesenhaNaAba());
+}
+
+bool TDadosEstruturaGeral::ModeloConfere(const std::string& paraQue)
+{
+    const std::string recusa = modelo_.Recusa(paraQue);
+    if (recusa.empty()) return true;
+    dialogos_.Mensagem(this, Texto(recusa));
+    return false;
 }
 
 ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
@@ -168,37 +179,24 @@ ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
 ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 {
     const int largura = Image1->width(), altura = Image1->height();
-    const auto mostra = [&](const Desenho& desenho) { Image1->Mostra(PintaDesenho(desenho, largura, altura)); };
+    const auto mostra = [&](const Desenho& desenho) {
+        Image1->Mostra(PintaDesenho(desenho, largura, altura));
+        desenhoDoModelo_ = true;
+    };
     return ExecutaDesenha(configuracao_, largura, altura, UpDown9->Posicao(), mostra, NomeNoSistema(NomeArquivoAtual_));
 }
 
 // Calculate: the report is named after the current data file, written by
 // the analysis and shown in "Resultados", its diagrams in "Diagramas", while
-// the tab "Desenho" stays in front. The analysis reads the model, which
-// holds the data file as last read: a model left mixed by a stopped read is
+// the tab "Desenho" stays in front, showing the structure analysed. The
+// analysis reads the model, which holds the data file as last read: a new
+// structure is saved first, a model left mixed by a stopped read is
 // refused, and tables changed since are saved first if the user wants them
 // in the analysis. A failure tells what failed; the results view keeps its
 // text, the diagrams are cleared.
 void TDadosEstruturaGeral::Calcula1Click()
 {
-    if (NomeArquivoAtual_.isEmpty()) {
-        dialogos_.Mensagem(this, SemArquivoAtual());
-        return;
-    }
-    const std::string recusa = modelo_.Recusa("calcular");
-    if (!recusa.empty()) {
-        dialogos_.Mensagem(this, Texto(recusa));
-        return;
-    }
-    if (HaAlteracoes()) {
-        switch (dialogos_.Pergunta(this, SalvarAntesDeCalcular)) {
-        case Resposta::Sim:
-            if (!SalvaEm(NomeArquivoAtual_)) return;
-            break;
-        case Resposta::Nao: break;
-        case Resposta::Cancelar: return;
-        }
-    }
+    if (!ModeloPronto("calcular")) return;
     const ResultadoComando resultado = ExecutaCalcula(NomeNoSistema(NomeArquivoAtual_));
     GuardaVerificacao(resultado);
     MostraResultado(resultado);
@@ -209,10 +207,36 @@ void TDadosEstruturaGeral::Calcula1Click()
     RichEdit1->setPlainText(Texto(resultado.Relatorio));
     Diagramas_->Mostra(FotografaAnalise(configuracao_.Titulo), NomeArquivoAtual_);
     PageControl1->setCurrentWidget(TabSheets_[4]);
+    if (!desenhoDoModelo_) MostraResultado(DesenhaEstrutura());
     MostraAvisos(resultado);
 }
 
+// Whether the model holds the tables the user sees, ready to be used
+// `paraQue` ("calcular", "verificar"): a new structure is saved first
+// (through the save dialog); a model that does not hold the current data
+// file is refused with the reason; changed tables are saved first when the
+// user wants them used. False when the command should stop.
+bool TDadosEstruturaGeral::ModeloPronto(const std::string& paraQue)
+{
+    if (NomeArquivoAtual_.isEmpty() && !SalvaComDialogo()) return false;
+    if (!ModeloConfere(paraQue)) return false;
+    if (!HaAlteracoes()) return true;
+    const QString pergunta = Texto("As tabelas foram alteradas. Salvar antes de " + paraQue + "?");
+    switch (dialogos_.Pergunta(this, pergunta)) {
+    case Resposta::Sim: return SalvaEm(NomeArquivoAtual_);
+    case Resposta::Nao: return true;
+    case Resposta::Cancelar: return false;
+    }
+    return false;
+}
+
 void TDadosEstruturaGeral::LimpaDiagramas() { Diagramas_->Limpa(); }
+
+void TDadosEstruturaGeral::LimpaDesenho()
+{
+    Image1->Limpa();
+    desenhoDoModelo_ = false;
+}
 
 void TDadosEstruturaGeral::Sobre1Click()
 {
@@ -234,9 +258,10 @@ void TDadosEstruturaGeral::SpeedButton6Click()
 void TDadosEstruturaGeral::UpDown7Click() { Redesenha(); }
 
 // A model that does not hold the current data file is not drawn: the
-// picture area stays blank.
+// picture area stays blank, and the user is told why, as Desenhar tells it.
 void TDadosEstruturaGeral::Redesenha()
 {
-    if (!modelo_.Confere()) return;
-    Protegido([this] { MostraResultado(DesenhaEstrutura()); });
+    Protegido([this] {
+        if (ModeloConfere("desenhar")) MostraResultado(DesenhaEstrutura());
+    });
 }

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include "arquivos/Contagem.h"
+#include "controles/Dialogos.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GradeEntrada.h"
@@ -33,23 +35,41 @@ void TDadosEstruturaGeral::CriaMenuEditar()
 
 void TDadosEstruturaGeral::Desfaz()
 {
-    ConcluiEdicaoDeCelula();
+    ConcluiEdicoes();
     edicao_->Pilha().undo();
     AgendaLegenda();
 }
 
 void TDadosEstruturaGeral::Refaz()
 {
-    ConcluiEdicaoDeCelula();
+    ConcluiEdicoes();
     edicao_->Pilha().redo();
     AgendaLegenda();
 }
 
-// The editor of a cell keeps what was typed when it loses the focus.
-void TDadosEstruturaGeral::ConcluiEdicaoDeCelula()
+void TDadosEstruturaGeral::ConcluiEdicoes()
 {
-    for (GradeEntrada* grade : StringGrids_)
-        if (grade->Editando()) grade->setFocus();
+    for (GradeEntrada* grade : StringGrids_) grade->ConcluiEdicao();
+    for (Tabela t : TodasAsTabelas) ConcluiContagem(t);
+}
+
+void TDadosEstruturaGeral::ContagemDigitada(Tabela t, const QString& texto)
+{
+    const std::string digitado = texto.toStdString();
+    if (!ContagemAceita(digitado)) return;
+    edicao_->AlteraTabela(t, [&] { DefineTextoContagem(estado_, t, digitado); }, Alteracao::Seguida::Sim);
+}
+
+// The box goes back to the count before the message shows: the message
+// takes the focus, and the box would be left again.
+void TDadosEstruturaGeral::ConcluiContagem(Tabela t)
+{
+    QLineEdit* caixa = CaixasContagem_[static_cast<std::size_t>(t)];
+    const QString contagem = QString::fromStdString(estado_.Caixa(t).Texto);
+    const QString digitado = caixa->text();
+    if (digitado == contagem) return;
+    caixa->setText(contagem);
+    dialogos_.Mensagem(this, QString::fromStdString(MensagemContagemInvalida(digitado.toStdString())));
 }
 
 // A text box would take Ctrl+Z for its own undo: left unanswered, the key

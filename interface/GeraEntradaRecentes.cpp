@@ -28,7 +28,7 @@ void TDadosEstruturaGeral::PreencheRecentes()
         const QString arquivo = arquivos[i];
         QAction* item = Recentes1->addAction(TextoDoItem(i + 1, arquivo));
         item->setData(arquivo);
-        connect(item, &QAction::triggered, this, [this, arquivo] { AbreRecente(arquivo); });
+        connect(item, &QAction::triggered, this, [this, arquivo] { ExecutaComando([&] { AbreRecente(arquivo); }); });
     }
 }
 

@@ -1,6 +1,8 @@
 // The main window's side of the check of the structure: the command
 // "Verificar estrutura", the list of findings and the
 // way from a finding to its row, the warnings after a calculation.
+#include <algorithm>
+
 #include <QTabWidget>
 
 #include "calculo/ConfereEstrutura.h"
@@ -42,27 +44,36 @@ Lugar LugarDe(TabelaDoItem t)
 // the findings, with the equilibrium of the latest calculation of it.
 void TDadosEstruturaGeral::VerificarEstrutura1Click()
 {
-    if (NomeArquivoAtual_.isEmpty()) {
-        dialogos_.Mensagem(this, SemArquivoAtual());
-        return;
-    }
-    const std::string recusa = modelo_.Recusa("verificar");
-    if (!recusa.empty()) {
-        dialogos_.Mensagem(this, QString::fromStdString(recusa));
-        return;
-    }
+    if (!ModeloPronto("verificar")) return;
+    AbreVerificacao(ConstatacoesDoModelo());
+}
+
+// The list, created at its first use beside the main window (or, on a
+// screen with no room beside it, where it covers no table), in front.
+void TDadosEstruturaGeral::AbreVerificacao(const RotinasCalculo::Constatacoes& lista)
+{
     if (!Verificacao_) {
         Verificacao_ = new ListaConstatacoes(this);
         Verificacao_->AoEscolher = [this](const ItemDoModelo& item) { MostraItem(item); };
-        // To the right of the main window, within the screen: over the
-        // drawing's side rather than over the tables, which a double-click
-        // shows.
-        PoeDentroDaTela(*Verificacao_, {frameGeometry().right() + 8, frameGeometry().top()});
+        PoeSemCobrir(*Verificacao_, {frameGeometry(), AreaDasTabelas()},
+                     {frameGeometry().right() + 8, frameGeometry().top()});
     }
-    Verificacao_->Mostra(ConstatacoesDoModelo());
+    Verificacao_->Mostra(lista);
     Verificacao_->show();
     Verificacao_->raise();
     Verificacao_->activateWindow();
+}
+
+// The tables of the tab in front as they show on the screen (the page
+// itself when it has none).
+QRect TDadosEstruturaGeral::AreaDasTabelas() const
+{
+    QWidget* pagina = PageControl1->currentWidget();
+    QRect area;
+    for (const GradeEntrada* grade : StringGrids_)
+        if (grade->isVisible() && pagina->isAncestorOf(grade))
+            area |= QRect(grade->mapToGlobal(QPoint(0, 0)), grade->size());
+    return area.isValid() ? area : QRect(pagina->mapToGlobal(QPoint(0, 0)), pagina->size());
 }
 
 // The findings of the model as last read, with the equilibrium of its latest
@@ -95,6 +106,13 @@ void TDadosEstruturaGeral::MostraItem(const ItemDoModelo& item)
     grade->selectRow(linha);
     grade->scrollTo(grade->model()->index(linha, 0));
     grade->setFocus();
+    // The list moves off the tables when it lies over them, never over the row shown.
+    const QRect tabelas = AreaDasTabelas();
+    if (Verificacao_ && Verificacao_->frameGeometry().intersects(tabelas)) {
+        const QRect linhaNaTela(grade->viewport()->mapToGlobal(grade->visualRect(grade->model()->index(linha, 0)).topLeft()),
+                                QSize(grade->viewport()->width(), grade->rowHeight(linha)));
+        PoeSemCobrir(*Verificacao_, {frameGeometry(), tabelas, linhaNaTela}, Verificacao_->pos());
+    }
 }
 
 // After a calculation: the equilibrium is kept for the list (none after a
@@ -108,9 +126,17 @@ void TDadosEstruturaGeral::GuardaVerificacao(const ResultadoComando& resultado)
     Verificacao_->Mostra(lista);
 }
 
-// The warnings of a calculation done, in a message the user closes.
+// The warnings of a calculation done: the list of findings opens with them
+// all, and a short message says how many there are.
 void TDadosEstruturaGeral::MostraAvisos(const ResultadoComando& resultado)
 {
-    const std::string avisos = resultado.MensagemDosAvisos();
-    if (!avisos.empty()) dialogos_.Mensagem(this, QString::fromStdString(avisos));
+    RotinasCalculo::Constatacoes lista = resultado.Constatacoes;
+    lista.insert(lista.end(), resultado.Equilibrio.begin(), resultado.Equilibrio.end());
+    const auto avisos = std::count_if(lista.begin(), lista.end(), [](const RotinasCalculo::Constatacao& c) {
+        return c.Tipo == RotinasCalculo::Gravidade::Aviso;
+    });
+    if (avisos == 0) return;
+    AbreVerificacao(lista);
+    dialogos_.Mensagem(this, avisos == 1 ? QStringLiteral("Cálculo efetuado com 1 aviso")
+                                         : QStringLiteral("Cálculo efetuado com %1 avisos").arg(avisos));
 }

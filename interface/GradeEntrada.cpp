@@ -6,11 +6,14 @@
 #include <QMouseEvent>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
 namespace {
 constexpr int AlturaLinha = 24;
+const char* const EditorDaGrade = "editorDaGrade";
 }
 
 GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai), modelo_(tabela, this)
@@ -50,14 +53,56 @@ GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai
     });
 }
 
-// The view also watches its scroll bars: only the corner is painted here.
+// The view also watches its scroll bars: only the corner and the cells'
+// editors are looked at here.
 bool GradeEntrada::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == canto_ && evento->type() == QEvent::Paint) {
         PintaCanto(canto_);
         return true;
     }
+    if (objeto->property(EditorDaGrade).toBool() && FiltraEditor(static_cast<QWidget*>(objeto), evento)) return true;
     return QTableView::eventFilter(objeto, evento);
+}
+
+// Ctrl+V in a cell's editor: the editor closes without its text and the
+// block goes to the table at that cell, as it would with no editor open.
+bool GradeEntrada::FiltraEditor(QWidget* editor, QEvent* evento)
+{
+    const bool atalho = evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress;
+    if (!atalho || !static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) return false;
+    if (evento->type() == QEvent::ShortcutOverride) {
+        evento->accept();
+        return true;
+    }
+    closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    setFocus();
+    emit ColagemPedida();
+    return true;
+}
+
+// A cell holds one value: its editor refuses tabs and line breaks (a block
+// pasted from its context menu included), which would shift the fields of
+// the data file.
+void GradeEntrada::PreparaEditor(QWidget* editor)
+{
+    if (!editor || editor->property(EditorDaGrade).toBool()) return;
+    editor->setProperty(EditorDaGrade, true);
+    editor->installEventFilter(this);
+    if (auto* linha = qobject_cast<QLineEdit*>(editor)) {
+        static const QRegularExpression SemSeparadores(QStringLiteral("[^\\t\\r\\n]*"));
+        linha->setValidator(new QRegularExpressionValidator(SemSeparadores, linha));
+    }
+}
+
+void GradeEntrada::ConcluiEdicao()
+{
+    edicaoAdiada_.stop();
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GradeEntrada::mousePressEvent(QMouseEvent* evento)
@@ -115,8 +160,23 @@ void GradeEntrada::timerEvent(QTimerEvent* evento)
 bool GradeEntrada::edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento)
 {
     const bool editou = QTableView::edit(indice, causa, evento);
-    if (editou) edicaoAdiada_.stop();
+    if (editou) {
+        edicaoAdiada_.stop();
+        PreparaEditor(indexWidget(indice));
+    }
     return editou;
+}
+
+// Tab on the last cell of the last row: one more row, and its first cell.
+QModelIndex GradeEntrada::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)
+{
+    const QModelIndex atual = currentIndex();
+    const int linhas = model()->rowCount(), colunas = model()->columnCount();
+    const bool noFim = atual.isValid() && atual.row() == linhas - 1 && atual.column() == colunas - 1;
+    if (acao != MoveNext || !noFim) return QTableView::moveCursor(acao, modificadores);
+    emit LinhaPedida();
+    if (model()->rowCount() == linhas) return atual;
+    return model()->index(linhas, 0);
 }
 
 // The corner holds the title of the number column ("N.", "Nó", "Barra").

@@ -11,7 +11,10 @@
 //
 // Ctrl+C, Ctrl+V and Delete (outside an edit) are asked of whoever edits
 // the input (EdicaoEntrada): copy the selected block, paste at the current
-// cell, clear the selected cells.
+// cell, clear the selected cells. A paste goes to the table whatever is
+// open: Ctrl+V in a cell's editor closes it and pastes the block there, and
+// an editor never takes a tab or a line break. Tab on the last cell of the
+// last row asks for one more row, as a spreadsheet gives it.
 #include <QBasicTimer>
 #include <QTableView>
 
@@ -25,11 +28,16 @@ public:
     using QTableView::edit;
     // A cell is open for editing.
     bool Editando() const { return state() == EditingState; }
+    // Closes the cell's editor keeping what was typed in it, and drops a
+    // click's edit still waiting: a command that reads the tables then sees
+    // the value.
+    void ConcluiEdicao();
 
 signals:
     void CopiaPedida();
     void ColagemPedida();
     void ApagamentoPedido();
+    void LinhaPedida();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -39,9 +47,12 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
     bool edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento) override;
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
 
 private:
     void PintaCanto(QWidget* canto);
+    void PreparaEditor(QWidget* editor);
+    bool FiltraEditor(QWidget* editor, QEvent* evento);
 
     ModeloTabela modelo_;
     QWidget* canto_ = nullptr;

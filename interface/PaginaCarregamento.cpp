@@ -52,14 +52,26 @@ void TDadosEstruturaGeral::CriaSeletorDeCasos(QWidget* p)
     RemoveCaso->setObjectName("RemoveCaso");
     RemoveCaso->setGeometry(582, 8, 90, 24);
     RemoveCaso->setToolTip("Remove o caso de carga mostrado");
-    connect(CasoCarga, &QComboBox::activated, this,
-            [this](int indice) { Protegido([&] { estado_.MostraCaso(indice + 1); }); });
+    // What was typed in the case shown is kept before another case shows.
+    connect(CasoCarga, &QComboBox::activated, this, [this](int indice) {
+        Protegido([&] {
+            ConcluiEdicoes();
+            estado_.MostraCaso(indice + 1);
+        });
+    });
     // Adding and removing a case can be undone; showing another cannot (it changes no data).
     connect(NovoCaso, &QPushButton::clicked, this, [this] {
-        Protegido([this] { edicao_->AlteraCasos([this] { estado_.AcrescentaCaso(RotinasCalculo::MaxCasosCarga); }); });
+        Protegido([this] {
+            ConcluiEdicoes();
+            edicao_->AlteraCasos([this] { estado_.AcrescentaCaso(RotinasCalculo::MaxCasosCarga); });
+        });
     });
-    connect(RemoveCaso, &QPushButton::clicked, this,
-            [this] { Protegido([this] { edicao_->AlteraCasos([this] { estado_.RemoveCasoMostrado(); }); }); });
+    connect(RemoveCaso, &QPushButton::clicked, this, [this] {
+        Protegido([this] {
+            ConcluiEdicoes();
+            edicao_->AlteraCasos([this] { estado_.RemoveCasoMostrado(); });
+        });
+    });
 }
 
 // The selector follows the cases of the input state.

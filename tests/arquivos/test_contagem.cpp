@@ -78,7 +78,7 @@ TEST_F(Contagem, SaltoDe1Para4NumeraEPreencheCadaLinhaNovaComoOSpinner)
     EXPECT_EQ(g.Celula(1, 3), "7");  // typed, kept while hidden
     EXPECT_EQ(g.Celula(3, 3), "2");
     EXPECT_EQ(g.Celula(4, 3), "1");  // emptied: the default again
-    EXPECT_EQ(g.Celula(3, 4), "1");  // the last row, as the spinner writes it
+    EXPECT_EQ(g.Celula(3, 4), "3");  // the last row keeps its value
 
     // From 0, row 1 comes back numbered too.
     DefineTextoContagem(estado, Tabela::Materiais, "0");
@@ -87,7 +87,9 @@ TEST_F(Contagem, SaltoDe1Para4NumeraEPreencheCadaLinhaNovaComoOSpinner)
     EXPECT_EQ(Grade(Tabela::Materiais).Celula(1, 2), "1.00");
 }
 
-TEST_F(Contagem, BaixarEsconderSemApagarEReescreveAUltimaLinha)
+// Lowering a count hides rows without erasing them, and the new last row
+// keeps what it holds: only its empty default cells get the default.
+TEST_F(Contagem, BaixarEsconderSemApagarNemEscreverSobreAUltimaLinha)
 {
     auto& g = estado.Grade(Tabela::Apoios);
     DefineTextoContagem(estado, Tabela::Apoios, "4");
@@ -95,19 +97,42 @@ TEST_F(Contagem, BaixarEsconderSemApagarEReescreveAUltimaLinha)
         g.DefineCelula(coluna, 3, "u3");
         g.DefineCelula(coluna, 4, "u4");
     }
+    g.DefineCelula(4, 3, "");
     DefineTextoContagem(estado, Tabela::Apoios, "3");
     EXPECT_EQ(g.NumLinhas(), 4);
     EXPECT_EQ(g.Celula(0, 3), "3");
     EXPECT_EQ(g.Celula(2, 3), "u3");
-    EXPECT_EQ(g.Celula(3, 3), "0.00");
-    EXPECT_EQ(g.Celula(4, 3), "0.00");
+    EXPECT_EQ(g.Celula(3, 3), "u3");    // a prescribed value typed: kept
+    EXPECT_EQ(g.Celula(4, 3), "0.00");  // empty: the default
 
-    g.DefineCelula(3, 4, "apagar");
     DefineTextoContagem(estado, Tabela::Apoios, "4");
-    EXPECT_EQ(g.Celula(1, 4), "u4");
-    EXPECT_EQ(g.Celula(2, 4), "u4");
-    EXPECT_EQ(g.Celula(3, 4), "0.00");
+    for (int coluna = 1; coluna < 5; ++coluna) EXPECT_EQ(g.Celula(coluna, 4), "u4") << coluna;
     EXPECT_EQ(g.Celula(0, 4), "4");
+}
+
+// A count retyped digit by digit passes through small counts: 500 bars
+// typed as 4, then 50, then 500 change no section or material of the rows
+// the count passes.
+TEST_F(Contagem, ContagemRedigitadaNaoMudaOsValoresDasLinhasQuePassa)
+{
+    auto& g = estado.Grade(Tabela::Barras);
+    DefineTextoContagem(estado, Tabela::Barras, "500");
+    for (int linha = 1; linha <= 500; ++linha) {
+        g.DefineCelula(3, linha, "2");
+        g.DefineCelula(4, linha, "3");
+    }
+    for (const char* texto : {"", "4", "50", "500"}) {
+        try {
+            DefineTextoContagem(estado, Tabela::Barras, texto);
+        } catch (const std::exception&) {
+            EXPECT_STREQ(texto, "");
+        }
+    }
+    EXPECT_EQ(g.NumLinhas(), 501);
+    for (int linha = 1; linha <= 500; ++linha) {
+        ASSERT_EQ(g.Celula(3, linha), "2") << linha;
+        ASSERT_EQ(g.Celula(4, linha), "3") << linha;
+    }
 }
 
 TEST_F(Contagem, AcimaDoLimiteDoSpinnerAceitaMasOSpinnerParaNoMaximo)

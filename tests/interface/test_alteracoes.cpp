@@ -200,8 +200,10 @@ TEST_F(Alteracoes, NovoPerguntaEVoltaAoComeco)
     p->dialogos.mensagens.clear();
     p->ClicaSpinner("UpDown9", +1);
     EXPECT_EQ(p->Figura(), inicio.Figura());
-    p->Dispara("Calcula1");
-    EXPECT_EQ(p->dialogos.mensagens, QStringList{"Abra ou salve um arquivo de dados primeiro."});
+    p->dialogos.nomesPropostos.clear();
+    p->Dispara("Calcula1");  // a new structure is saved first: the dialog, cancelled
+    EXPECT_TRUE(p->dialogos.mensagens.isEmpty());
+    EXPECT_EQ(p->dialogos.nomesPropostos, QStringList{"teste"});
     // The menu item does the same.
     p->Digita("Edit8", "x");
     p->dialogos.respostas = {Resposta::Nao};

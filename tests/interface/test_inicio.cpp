@@ -95,7 +95,7 @@ TEST_F(Inicio, ArquivoDaLinhaDeComandoAbreComoOAbrir)
         const Vista esperada = VistaDe(peloDialogo);
 
         const std::string caso = nome.toStdString();
-        EXPECT_EQ(vista.legenda, QDir::current().absoluteFilePath(nome)) << caso;
+        EXPECT_TRUE(vista.legenda.startsWith(QDir::current().absoluteFilePath(nome))) << caso;
         EXPECT_EQ(vista.legenda, esperada.legenda) << caso;
         EXPECT_EQ(vista.mensagens, esperada.mensagens) << caso;
         EXPECT_EQ(vista.erros, esperada.erros) << caso;

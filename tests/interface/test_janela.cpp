@@ -1,4 +1,6 @@
 // The main window and its commands, driven through their widgets.
+#include <filesystem>
+
 #include <clocale>
 #include <new>
 #include <sys/stat.h>
@@ -102,7 +104,7 @@ TEST_F(Janela, ArquivoQueParaALeituraEAvisadoSemDesenhoNemCalculo)
     p.Dispara("Abrir2");
     EXPECT_EQ(p.dialogos.mensagens, QStringList{"Leitura interrompida na etapa 4 (LerPropElasticas)\n"
                                               "linha 12: \"2,5\" não é um número real — use ponto como separador decimal"});
-    EXPECT_EQ(p.janela.windowTitle(), arquivo);
+    EXPECT_EQ(p.janela.windowTitle(), arquivo + " — leitura interrompida");
     EXPECT_TRUE(EmBranco(p.Figura()));
     EXPECT_FALSE(ArquivoExiste("desenho.wmf"));
     EXPECT_FALSE(ArquivoExiste("v.sai"));
@@ -142,16 +144,21 @@ TEST_F(Janela, DialogosCanceladosNaoMudamNada)
     EXPECT_EQ(p.dialogos.nomesPropostos, QStringList{"teste"});
 }
 
-TEST_F(Janela, SemArquivoAtualDesenharNadaFazECalcularAvisa)
+// With no current file: Desenhar does nothing, Calcular asks for a name
+// first (the dialog cancelled, nothing is analysed), "analisa dados" says
+// there is no file to read.
+TEST_F(Janela, SemArquivoAtualDesenharNadaFazECalcularPedeUmNome)
 {
     Programa p;
     p.Dispara("desenhaestrutura1");
     EXPECT_EQ(p.AbaAtual(), "TabSheet2");
     EXPECT_FALSE(ArquivoExiste("desenho.wmf"));
     p.Dispara("Calcula1");
+    EXPECT_EQ(p.dialogos.nomesPropostos, QStringList{"teste"});
     p.Dispara("analisadados1");
-    EXPECT_EQ(p.dialogos.mensagens.size(), 2);
+    EXPECT_EQ(p.dialogos.mensagens.size(), 1);
     EXPECT_FALSE(ArquivoExiste(".sai"));
+    EXPECT_FALSE(ArquivoExiste("teste.sai"));
 }
 
 TEST_F(Janela, SalvarEReabrir)
@@ -219,14 +226,21 @@ TEST_F(Janela, CalculoDeTrelicaInstavelAvisaComODetalheEMantemResultados)
     EXPECT_TRUE(p.janela.isVisible());
 }
 
-TEST_F(Janela, ContagemComLetrasVaiParaACaixaDeErroGeral)
+// A count box with letters is a count not finished while it is typed; left
+// so (Return, or the focus elsewhere) it says what it holds and the range,
+// and goes back to the count.
+TEST_F(Janela, ContagemComLetrasDizOQueTemEVoltaAContagem)
 {
     Programa p;
     p.Digita("Edit5", "abc");
-    ASSERT_FALSE(p.dialogos.erros.isEmpty());
-    EXPECT_EQ(p.dialogos.erros.last(), "'abc' is not a valid integer value.");
+    EXPECT_TRUE(p.dialogos.erros.isEmpty());
+    EXPECT_TRUE(p.dialogos.mensagens.isEmpty());
     EXPECT_EQ(p.Linhas("StringGrid4"), 1);
     EXPECT_EQ(p.Filho<QLineEdit>("Edit5")->text(), "abc");
+    QTest::keyClick(p.Filho<QLineEdit>("Edit5"), Qt::Key_Return);
+    EXPECT_EQ(p.dialogos.mensagens, QStringList{"A quantidade \"abc\" não é válida: use um número de 0 a 100000."});
+    EXPECT_EQ(p.Filho<QLineEdit>("Edit5")->text(), "1");
+    EXPECT_EQ(p.Linhas("StringGrid4"), 1);
 }
 
 TEST_F(Janela, SpinnerDaContagemEscreveNumeroEPadroes)
@@ -298,12 +312,17 @@ TEST_F(Janela, ExemploDigitadoNasTabelasSalvoECalculado)
     EXPECT_EQ(p.AbaAtual(), "TabSheet5");
 }
 
+// The general error box ends its message with a full stop: "analisa dados"
+// of a file gone tells the system's reason there.
 TEST_F(Janela, ErroGeralAcrescentaPontoFinal)
 {
     Programa p;
-    p.Digita("Edit3", "-1");
-    ASSERT_FALSE(p.dialogos.erros.isEmpty());
-    EXPECT_TRUE(p.dialogos.erros.last().endsWith("100000."));
+    p.dialogos.aAbrir = {CopiaParaAqui(Exemplo("tres-barras.dat"), "tres.dat")};
+    p.Dispara("Abrir2");
+    std::filesystem::remove("tres.dat");
+    p.Dispara("analisadados1");
+    ASSERT_EQ(p.dialogos.erros.size(), 1);
+    EXPECT_TRUE(p.dialogos.erros.last().endsWith("inexistente.")) << p.dialogos.erros.last().toStdString();
 }
 
 // The check of the structure: a square without a diagonal, both bottom
@@ -313,19 +332,28 @@ TEST_F(Janela, ErroGeralAcrescentaPontoFinal)
 TEST_F(Janela, VerificarEstruturaListaLevaALinhaEAvisosAposCalcular)
 {
     Programa p;
-    p.Clica("SpeedButton7");
-    EXPECT_EQ(p.dialogos.mensagens, QStringList{"Abra ou salve um arquivo de dados primeiro."});
-    p.dialogos.mensagens.clear();
+    p.Clica("SpeedButton7");  // no file yet: the structure is saved first; the dialog, cancelled
+    EXPECT_EQ(p.dialogos.nomesPropostos, QStringList{"teste"});
+    EXPECT_TRUE(p.dialogos.mensagens.isEmpty());
 
     Quadrado(11).Material(1, 2E8L).Secao(1, 0.001L).Carga(1, 3, 10, -20);
     GravaBytes("quadrado.dat", DadosDoModelo("Quadrado sem diagonal"));
     p.dialogos.aAbrir = {Local("quadrado.dat")};
     p.Dispara("Abrir2");
     ASSERT_EQ(p.dialogos.mensagens.size(), 1);
-    const QString avisos = p.dialogos.mensagens[0];
-    EXPECT_TRUE(avisos.startsWith(QString::fromUtf8("Cálculo efetuado com avisos\naviso: "))) << avisos.toStdString();
-    EXPECT_TRUE(avisos.contains(QString::fromUtf8("aviso: A estrutura é instável: o nó 4 pode se deslocar na direção x")));
+    EXPECT_TRUE(p.dialogos.mensagens[0].startsWith(QString::fromUtf8("Cálculo efetuado com ")))
+        << p.dialogos.mensagens[0].toStdString();
     EXPECT_EQ(p.Resultados(), ComoTexto(LeBytes("quadrado.sai")));
+    {
+        // The list opens with the warnings.
+        auto* lista = p.janela.findChild<QListWidget*>("ListaConstatacoes");
+        ASSERT_NE(lista, nullptr);
+        QStringList linhas;
+        for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
+        EXPECT_TRUE(linhas.contains(
+            QString::fromUtf8("aviso: A estrutura é instável: o nó 4 pode se deslocar na direção x sem resistência")))
+            << linhas.join('|').toStdString();
+    }
 
     p.Dispara("VerificarEstrutura1");
     auto* lista = p.janela.findChild<QListWidget*>("ListaConstatacoes");

@@ -37,8 +37,9 @@ TEST_F(ModeloJanela, LeituraInterrompidaNaoAlimentaCalculoNemDesenho)
                                                 "separador decimal"});
     EXPECT_TRUE(EmBranco(p.Figura()));
     EXPECT_FALSE(ArquivoExiste("x.sai"));
-    // What the stopped read put into the titles is no change of the user's.
-    EXPECT_EQ(p.janela.windowTitle(), Local("x.dat"));
+    // What the stopped read put into the titles is no change of the user's;
+    // the caption says the read stopped.
+    EXPECT_EQ(p.janela.windowTitle(), Local("x.dat") + " — leitura interrompida");
     EXPECT_FALSE(p.janela.HaAlteracoes());
 
     const QString recusa = "A leitura de " + Local("x.dat") +
@@ -52,17 +53,23 @@ TEST_F(ModeloJanela, LeituraInterrompidaNaoAlimentaCalculoNemDesenho)
     EXPECT_EQ(p.dialogos.mensagens, (QStringList{recusa + "calcular.", recusa + "desenhar."}));
     EXPECT_TRUE(p.dialogos.perguntas.isEmpty());
     EXPECT_FALSE(ArquivoExiste("x.sai"));
-    // The redraws draw nothing either.
+    // The redraws draw nothing either, and say why.
     std::filesystem::remove("desenho.wmf");
+    p.dialogos.mensagens.clear();
     p.ClicaSpinner("UpDown9", +1);
     p.Clica("SpeedButton6");
+    EXPECT_EQ(p.dialogos.mensagens, (QStringList{recusa + "desenhar.", recusa + "desenhar."}));
     EXPECT_TRUE(EmBranco(p.Figura()));
     EXPECT_FALSE(ArquivoExiste("desenho.wmf"));
 
-    // The tables saved: the model holds them, and all works again.
+    // The tables saved (Salvar first says they are not x.dat's contents):
+    // the model holds them, and all works again.
     p.dialogos.mensagens.clear();
     p.dialogos.aSalvar = {Local("y.dat")};
     p.Dispara("Salvar1");
+    ASSERT_EQ(p.dialogos.mensagens.size(), 1);
+    EXPECT_TRUE(p.dialogos.mensagens[0].startsWith("A leitura de " + Local("x.dat") + " foi interrompida:"));
+    p.dialogos.mensagens.clear();
     p.Dispara("Calcula1");
     p.Dispara("desenhaestrutura1");
     EXPECT_TRUE(p.dialogos.mensagens.isEmpty()) << p.dialogos.mensagens.join('|').toStdString();
