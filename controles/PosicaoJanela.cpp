@@ -56,30 +56,51 @@ bool CobreAlgum(const QRect& quadro, const QList<QRect>& evitar, qsizetype desde
     return false;
 }
 
+// Right or left of `r`, where the area leaves more room, as wide as that room.
+QRect AoLadoEstreito(const QRect& area, const QSize& moldura, const QRect& r)
+{
+    const int direita = area.right() - r.right() - Folga, esquerda = r.left() - Folga - area.left();
+    const int largura = std::min(moldura.width(), std::max(direita, esquerda));
+    const int x = direita >= esquerda ? r.right() + 1 + Folga : r.left() - Folga - largura;
+    const QSize tamanho(largura, moldura.height());
+    return QRect(PosicaoDentroDaArea(area, tamanho, QPoint(x, r.top())), tamanho);
+}
+
 // Above or below `r`, where the area leaves more room, as tall as that room.
 QRect AcimaOuAbaixo(const QRect& area, const QSize& moldura, const QRect& r)
 {
     const int acima = r.top() - Folga - area.top(), abaixo = area.bottom() - r.bottom() - Folga;
     const int altura = std::min(moldura.height(), std::max(acima, abaixo));
     const int y = acima >= abaixo ? r.top() - Folga - altura : r.bottom() + 1 + Folga;
-    const QPoint canto = PosicaoDentroDaArea(area, QSize(moldura.width(), altura), QPoint(r.left(), y));
-    return QRect(canto, QSize(moldura.width(), altura));
+    const QSize tamanho(moldura.width(), altura);
+    return QRect(PosicaoDentroDaArea(area, tamanho, QPoint(r.left(), y)), tamanho);
+}
+
+// A smaller frame is taken only when it keeps the least size and covers
+// none of the rectangles from `desde` on.
+bool Serve(const QRect& quadro, const QSize& minima, const QList<QRect>& evitar, qsizetype desde)
+{
+    return quadro.width() >= minima.width() && quadro.height() >= minima.height() && !CobreAlgum(quadro, evitar, desde);
 }
 
 } // namespace
 
 QRect LugarQueNaoCobre(const QRect& area, const QSize& moldura, const QList<QRect>& evitar, const QPoint& desejada,
-                       int alturaMinima)
+                       const QSize& minima)
 {
     for (qsizetype i = 0; i < evitar.size(); ++i) {
         for (const QPoint& lugar : Vizinhancas(evitar[i], moldura)) {
             const QRect quadro(PosicaoDentroDaArea(area, moldura, lugar), moldura);
             if (!CobreAlgum(quadro, evitar, i)) return quadro;
         }
+        if (i == 0) {
+            const QRect estreito = AoLadoEstreito(area, moldura, evitar[0]);
+            if (Serve(estreito, minima, evitar, 0)) return estreito;
+        }
     }
     if (!evitar.isEmpty()) {
-        const QRect encolhido = AcimaOuAbaixo(area, moldura, evitar.last());
-        if (encolhido.height() >= alturaMinima && !encolhido.intersects(evitar.last())) return encolhido;
+        const QRect baixo = AcimaOuAbaixo(area, moldura, evitar.last());
+        if (Serve(baixo, minima, evitar, evitar.size() - 1)) return baixo;
     }
     return QRect(PosicaoDentroDaArea(area, moldura, desejada), moldura);
 }
@@ -98,8 +119,9 @@ void PoeSemCobrir(QWidget& janela, const QList<QRect>& evitar, const QPoint& des
         return;
     }
     const QSize moldura = Moldura(janela), bordas = moldura - janela.size();
-    const QRect lugar = LugarQueNaoCobre(area, moldura, evitar, desejada, janela.minimumSizeHint().height() + bordas.height());
-    if (lugar.height() < moldura.height()) janela.resize(janela.width(), lugar.height() - bordas.height());
+    const QRect lugar = LugarQueNaoCobre(area, moldura, evitar, desejada,
+                                         janela.minimumSize().expandedTo(janela.minimumSizeHint()) + bordas);
+    if (lugar.size() != moldura) janela.resize(lugar.size() - bordas);
     janela.move(lugar.topLeft());
 }
 

@@ -19,16 +19,17 @@ QPoint PosicaoDentroDaArea(const QRect& area, const QSize& moldura, const QPoint
 // Where a frame of size `moldura` goes inside `area` so as to cover the
 // least that matters of what lies under it. `evitar` lists rectangles from
 // the largest to the smallest that matters (the main window, the tables'
-// visible area, the row selected): beside each in turn (right, left, below,
-// above) a place is sought that covers none of it or what follows it. When
-// none is free, the frame goes above or below the last rectangle, where
-// there is more room, made as short as that room asks but not shorter than
-// `alturaMinima`; and when even that does not fit, at `desejada` moved
+// visible area, the row selected). First beside the first of them (right,
+// left, below, above), then, narrowed down to `minima`'s width, to its
+// right or left where the area leaves more room; then beside each of the
+// others in turn, a place covering none of it or what follows it; then
+// above or below the last, where there is more room, shortened down to
+// `minima`'s height. When even that does not fit: at `desejada` moved
 // inside the area. The result is the frame's place and size.
 QRect LugarQueNaoCobre(const QRect& area, const QSize& moldura, const QList<QRect>& evitar, const QPoint& desejada,
-                       int alturaMinima);
+                       const QSize& minima);
 
-// Moves (and, when it must, shortens) a window so that it covers none of
+// Moves (and, when it must, narrows or shortens) a window so that it covers none of
 // `evitar` (LugarQueNaoCobre), on its screen's available area.
 void PoeSemCobrir(QWidget& janela, const QList<QRect>& evitar, const QPoint& desejada);
 

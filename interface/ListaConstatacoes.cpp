@@ -31,7 +31,10 @@ ListaConstatacoes::ListaConstatacoes(QWidget* pai) : QDialog(pai)
     setObjectName("Verificacao");
     setWindowTitle(TituloAplicacao + QStringLiteral(" — Verificar estrutura"));
     resize(560, 280);
+    // Narrower or shorter when the screen leaves it no other room beside the tables.
+    setMinimumSize(320, 160);
     auto* dica = new QLabel(QStringLiteral("Clique duas vezes numa linha para ver o item na sua tabela."), this);
+    dica->setWordWrap(true);
     lista_ = new QListWidget(this);
     lista_->setObjectName("ListaConstatacoes");
     lista_->setWordWrap(true);

@@ -221,7 +221,7 @@ TEST(PosicaoDaLista, AoLadoDaJanelaSenaoForaDasTabelasNuncaSobreALinha)
     };
     const Caso casos[] = {
         {"1920 × 1080: ao lado", {0, 0, 1920, 1080}, {520, 270, 802, 571}, {528, 380, 554, 355}, {}},
-        {"1280 × 800: sem lugar ao lado", {0, 0, 1280, 800}, {478, 229, 802, 571}, {486, 340, 554, 355}, {}},
+        {"1280 × 800: ao lado, mais estreita", {0, 0, 1280, 800}, {478, 229, 802, 571}, {486, 340, 554, 355}, {}},
         {"1280 × 800, linha escolhida", {0, 0, 1280, 800}, {478, 229, 802, 571}, {486, 340, 554, 355},
          {486, 500, 554, 24}},
         {"800 × 600: a janela enche a tela", {0, 0, 800, 600}, {0, 0, 800, 571}, {8, 110, 554, 455},
@@ -230,17 +230,18 @@ TEST(PosicaoDaLista, AoLadoDaJanelaSenaoForaDasTabelasNuncaSobreALinha)
     for (const Caso& c : casos) {
         QList<QRect> evitar{c.janela, c.tabelas};
         if (c.linha.isValid()) evitar << c.linha;
-        const QRect lugar = LugarQueNaoCobre(c.area, lista, evitar, {c.janela.right() + 8, c.janela.top()}, 150);
+        const QRect lugar =
+            LugarQueNaoCobre(c.area, lista, evitar, {c.janela.right() + 8, c.janela.top()}, QSize(360, 150));
         EXPECT_TRUE(c.area.contains(lugar)) << c.nome;
         EXPECT_GE(lugar.height(), 150) << c.nome;
+        EXPECT_GE(lugar.width(), 360) << c.nome;
         if (c.linha.isValid()) {
             EXPECT_FALSE(lugar.intersects(c.linha)) << c.nome;
         } else {
             EXPECT_FALSE(lugar.intersects(c.tabelas)) << c.nome;
-            EXPECT_EQ(lugar.size(), lista) << c.nome;
         }
-        if (c.area.width() >= 1920) {
-            EXPECT_FALSE(lugar.intersects(c.janela)) << c.nome;
+        if (c.area.width() >= 1280) {
+            EXPECT_FALSE(lugar.intersects(c.janela)) << c.nome;  // beside it, narrowed if need be
         }
     }
 }
