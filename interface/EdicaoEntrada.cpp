@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QUndoCommand>
 
@@ -64,6 +65,15 @@ std::optional<Retangulo> Selecao(GradeEntrada& grade)
 
 } // namespace
 
+bool PedeDesfazer(QEvent* evento)
+{
+    if (evento->type() != QEvent::ShortcutOverride) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    return tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo) ||
+           tecla->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+           tecla->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
+
 EdicaoEntrada::EdicaoEntrada(EstadoEntrada& estado, std::function<void(const std::function<void()>&)> protegido,
                              QObject* pai)
     : QObject(pai), estado_(estado), protegido_(std::move(protegido))
@@ -108,6 +118,7 @@ void EdicaoEntrada::AlteraCasos(const std::function<void()>& mudanca)
 void EdicaoEntrada::Guarda(Alteracao alteracao)
 {
     if (!alteracao.Vazia()) pilha_.push(new ComandoAlteracao(estado_, std::move(alteracao)));
+    if (aoAlterar_) aoAlterar_();
 }
 
 void EdicaoEntrada::Copia(GradeEntrada& grade)

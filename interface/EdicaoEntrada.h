@@ -16,7 +16,13 @@
 #include "arquivos/EstadoEntrada.h"
 
 class GradeEntrada;
+class QEvent;
 class QStatusBar;
+
+// Whether the event asks a text box for its own undo or redo, which the
+// menu "Editar" does for the whole input: left unanswered, the key goes to
+// the menu's shortcut.
+bool PedeDesfazer(QEvent* evento);
 
 class EdicaoEntrada : public QObject {
     Q_OBJECT
@@ -27,6 +33,8 @@ public:
                   QObject* pai = nullptr);
 
     QUndoStack& Pilha() { return pilha_; }
+    // Runs a handler's work under the window's guard.
+    void Protegido(const std::function<void()>& trabalho) { protegido_(trabalho); }
     void DefineBarraDeEstado(QStatusBar* barra) { barra_ = barra; }
 
     // The view of table t: what is typed into its cells, and its Ctrl+C,
@@ -42,6 +50,8 @@ public:
     void AlteraCasos(const std::function<void()>& mudanca);
     // A change already made (a title).
     void Guarda(Alteracao alteracao);
+    // Run after every change kept (the window's caption follows).
+    void AoAlterar(std::function<void()> aviso) { aoAlterar_ = std::move(aviso); }
     // Nothing left to undo: the input was replaced (Novo, a file read).
     void Esquece() { pilha_.clear(); }
 
@@ -55,4 +65,5 @@ private:
     std::function<void(const std::function<void()>&)> protegido_;
     QUndoStack pilha_;
     QStatusBar* barra_ = nullptr;
+    std::function<void()> aoAlterar_;
 };

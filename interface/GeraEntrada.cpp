@@ -5,41 +5,21 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "arquivos/Contagem.h"
-#include "interface/AreaDesenho.h"
-#include "interface/EdicaoEntrada.h"
 #include "controles/Dialogos.h"
-#include "interface/GradeEntrada.h"
-#include "interface/Icones.h"
-#include "interface/PaginaDiagramas.h"
-#include "controles/Rotulo.h"
 #include "controles/PosicaoJanela.h"
-#include "controles/UpDown.h"
+#include "interface/EdicaoEntrada.h"
+#include "interface/GeraEntradaComum.h"
+#include "interface/Icones.h"
+#include "interface/PaginaBarras.h"
 
 namespace {
 
-constexpr int LarguraCliente = 800, AlturaCliente = 500;
-constexpr int AlturaBarraFerramentas = 36, AlturaBarraEstado = 19;
-constexpr int LarguraDesenho = 787, AlturaDesenho = 379;
-
-QFont Fonte(const char* familia, int pixels)
-{
-    QFont fonte(QString::fromLatin1(familia));
-    fonte.setPixelSize(pixels);
-    return fonte;
-}
-
-std::size_t Indice(Tabela t) { return static_cast<std::size_t>(t); }
 
 // Where the window was designed to start, when the screen has room for it.
 constexpr QPoint PosicaoProjetada{520, 270};
@@ -56,12 +36,13 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     edicao_ = new EdicaoEntrada(estado_, [this](const std::function<void()>& trabalho) { Protegido(trabalho); }, this);
+    contexto_.emplace(ContextoEntrada{estado_, *edicao_, [this](const QString& texto) { dialogos_.Mensagem(this, texto); }});
     auto* area = new QWidget(this);
     area->setFixedSize(LarguraCliente, AlturaCliente);
     setCentralWidget(area);
     CriaMenu();
     CriaBarraDeFerramentas(area);
-    CriaPaginas(area);
+    CriaAbas(area);
     StatusBar1 = new QStatusBar(area);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -83,7 +64,7 @@ TDadosEstruturaGeral::~TDadosEstruturaGeral() { delete takeCentralWidget(); }
 void TDadosEstruturaGeral::FormCreate()
 {
     std::setlocale(LC_NUMERIC, "C");
-    PageControl1->setCurrentWidget(TabSheets_[1]);
+    MostraPagina(Barras());
     GuardaRetrato();
 }
 
@@ -105,12 +86,6 @@ bool TDadosEstruturaGeral::event(QEvent* evento)
         PoeDentroDaTela(*this, pos());
     }
     return QMainWindow::event(evento);
-}
-
-void TDadosEstruturaGeral::DefineJanelasAuxiliares(QDialog* aboutBox, QDialog* config)
-{
-    AboutBox_ = aboutBox;
-    Config_ = config;
 }
 
 void TDadosEstruturaGeral::CriaMenu()
@@ -189,194 +164,3 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
     }
 }
 
-void TDadosEstruturaGeral::CriaPaginas(QWidget* area)
-{
-    PageControl1 = new QTabWidget(area);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setFont(Fonte("MS Sans Serif", 13));
-    PageControl1->setGeometry(0, AlturaBarraFerramentas, LarguraCliente,
-                              AlturaCliente - AlturaBarraFerramentas - AlturaBarraEstado);
-    CriaPaginaMateriais(AdicionaPagina("Materiais e seções"));
-    CriaPaginaBarras(AdicionaPagina("Barras"));
-    CriaPaginaApoios(AdicionaPagina("Apoios"));
-    CriaPaginaCarregamento(AdicionaPagina("Carregamento"));
-    CriaPaginaDesenho(AdicionaPagina("Desenho"));
-    CriaPaginaResultados(AdicionaPagina("Resultados"));
-    CriaPaginaDiagramas(AdicionaPagina("Diagramas"));
-    // What was typed in the tab left behind is kept before another shows.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Protegido([this] { ConcluiEdicoes(); }); });
-}
-
-// The next tab sheet, TabSheet1 to TabSheet6.
-QWidget* TDadosEstruturaGeral::AdicionaPagina(const QString& titulo)
-{
-    auto* pagina = new QWidget;
-    const int indice = PageControl1->addTab(pagina, titulo);
-    pagina->setObjectName(QString("TabSheet%1").arg(indice + 1));
-    TabSheets_[static_cast<std::size_t>(indice)] = pagina;
-    return pagina;
-}
-
-GradeEntrada* TDadosEstruturaGeral::CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar)
-{
-    auto* grade = new GradeEntrada(estado_.Grade(t), pagina);
-    grade->setObjectName(QString("StringGrid%1").arg(Indice(t) + 1));
-    grade->setGeometry(lugar);
-    StringGrids_[Indice(t)] = grade;
-    edicao_->LigaGrade(grade, t);
-    return grade;
-}
-
-// A count box (33 × 24) with its spinner at its right. Typing in the box,
-// clicking the spinner or the arrow keys in the box run the count handler.
-void TDadosEstruturaGeral::CriaContagem(QWidget* pagina, Tabela t, int x, int y, int larguraSpinner)
-{
-    const CaixaContagem& dados = estado_.Caixa(t);
-    auto* caixa = new QLineEdit(QString::fromStdString(dados.Texto), pagina);
-    caixa->setObjectName(QString("Edit%1").arg(Indice(t) + 2));
-    caixa->setGeometry(x, y, 33, 24);
-    caixa->installEventFilter(this);
-    auto* spinner = new UpDown(Qt::Vertical, dados.Minimo, dados.Maximo, 1, pagina);
-    spinner->setObjectName(QString("UpDown%1").arg(Indice(t) + 1));
-    spinner->setGeometry(x + 33, y, larguraSpinner, 24);
-    spinner->DefinePosicao(dados.Posicao);
-    // Typing a count and clicking its spinner are one change until something else changes.
-    connect(caixa, &QLineEdit::textEdited, this,
-            [this, t](const QString& texto) { Protegido([&] { ContagemDigitada(t, texto); }); });
-    connect(caixa, &QLineEdit::editingFinished, this, [this, t] { Protegido([&] { ConcluiContagem(t); }); });
-    connect(spinner, &UpDown::Clicado, this, [this, t](int sentido) {
-        Protegido([&] {
-            // A count half typed gives way to the arrows, which step the count.
-            CaixasContagem_[Indice(t)]->setText(QString::fromStdString(estado_.Caixa(t).Texto));
-            edicao_->AlteraTabela(t, [&] { PassoContagem(estado_, t, sentido); }, Alteracao::Seguida::Sim);
-        });
-    });
-    CaixasContagem_[Indice(t)] = caixa;
-    UpDowns_[Indice(t)] = spinner;
-}
-
-void TDadosEstruturaGeral::CriaPaginaMateriais(QWidget* p)
-{
-    CriaRotulo(p, "Label7", "tipos de materiais:", 13, 17);
-    CriaContagem(p, Tabela::Materiais, 128, 12);
-    CriaGrade(p, Tabela::Materiais, {20, 43, 236, 358});
-    CriaRotulo(p, "Label8", "tipos de seções:", 261, 18);
-    CriaContagem(p, Tabela::Secoes, 366, 12);
-    CriaGrade(p, Tabela::Secoes, {262, 42, 339, 359});
-    // A click on these two tables repaints them.
-    for (Tabela t : {Tabela::Materiais, Tabela::Secoes}) {
-        GradeEntrada* grade = StringGrids_[Indice(t)];
-        connect(grade, &QAbstractItemView::clicked, grade->viewport(), qOverload<>(&QWidget::update));
-    }
-}
-
-void TDadosEstruturaGeral::CriaPaginaBarras(QWidget* p)
-{
-    CriaRotulo(p, "Label9", "Coordenadas dos nós:", 10, 16);
-    CriaContagem(p, Tabela::Nos, 164, 13, 15);
-    CriaGrade(p, Tabela::Nos, {7, 38, 238, 355});
-    CriaRotulo(p, "Label3", "Número de barras:", 251, 16);
-    CriaContagem(p, Tabela::Barras, 370, 13);
-    CriaGrade(p, Tabela::Barras, {251, 38, 310, 355});
-}
-
-void TDadosEstruturaGeral::CriaPaginaApoios(QWidget* p)
-{
-    CriaRotulo(p, "Label4", "Número de nós restringidos:", 13, 16);
-    CriaContagem(p, Tabela::Apoios, 187, 8);
-    CriaGrade(p, Tabela::Apoios, {13, 38, 372, 363});
-    QLabel* codigos = CriaRotulo(p, "Label10",
-                                 "Os códigos para as restrições são: 1 (um) para a direção restringida e 0 (zero) "
-                                 "para a direção livre",
-                                 424, 78);
-    codigos->setWordWrap(true);
-    codigos->setGeometry(424, 78, 293, 32);
-}
-
-void TDadosEstruturaGeral::CriaPaginaDesenho(QWidget* p)
-{
-    auto* moldura = new QFrame(p);
-    moldura->setObjectName("Panel1");
-    moldura->setFrameStyle(QFrame::Box | QFrame::Plain);
-    moldura->setGeometry(0, 0, 793, 385);
-    Image1 = new AreaDesenho(LarguraDesenho, AlturaDesenho, moldura);
-    Image1->setObjectName("Image1");
-    Image1->move((793 - LarguraDesenho) / 2, (385 - AlturaDesenho) / 2);
-    UpDown9 = new UpDown(Qt::Horizontal, -500, 500, 10, p);
-    UpDown9->setObjectName("UpDown9");
-    UpDown9->setGeometry(243, 391, 325, 21);
-    connect(UpDown9, &UpDown::Clicado, this, &TDadosEstruturaGeral::UpDown7Click);
-}
-
-void TDadosEstruturaGeral::CriaPaginaResultados(QWidget* p)
-{
-    RichEdit1 = new QPlainTextEdit(p);
-    RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setFont(Fonte("Courier New", 11));
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* disposicao = new QVBoxLayout(p);
-    disposicao->setContentsMargins(0, 0, 0, 0);
-    disposicao->addWidget(RichEdit1);
-}
-
-void TDadosEstruturaGeral::CriaPaginaDiagramas(QWidget* p)
-{
-    Diagramas_ = new PaginaDiagramas(dialogos_, p);
-    auto* disposicao = new QVBoxLayout(p);
-    disposicao->setContentsMargins(0, 0, 0, 0);
-    disposicao->addWidget(Diagramas_);
-}
-
-// The widgets follow every change of the input state, whoever makes it,
-// and the caption tells whether there is anything left to save.
-void TDadosEstruturaGeral::LigaEstado()
-{
-    estado_.ContagemMudou = [this](Tabela t) {
-        SincronizaContagem(t);
-        AgendaLegenda();
-    };
-    estado_.TituloCargaMudou = [this] {
-        Edit8->setText(QString::fromStdString(estado_.Edit8));
-        AgendaLegenda();
-    };
-    estado_.CasosMudaram = [this] {
-        SincronizaCasos();
-        AgendaLegenda();
-    };
-    estado_.TituloEstruturaMudou = [this] { AgendaLegenda(); };
-    for (GradeEntrada* grade : StringGrids_) {
-        QAbstractItemModel* modelo = grade->model();
-        connect(modelo, &QAbstractItemModel::dataChanged, this, &TDadosEstruturaGeral::AgendaLegenda);
-        connect(modelo, &QAbstractItemModel::headerDataChanged, this, &TDadosEstruturaGeral::AgendaLegenda);
-        connect(modelo, &QAbstractItemModel::modelReset, this, &TDadosEstruturaGeral::AgendaLegenda);
-    }
-    SincronizaCasos();
-}
-
-void TDadosEstruturaGeral::SincronizaContagem(Tabela t)
-{
-    const CaixaContagem& dados = estado_.Caixa(t);
-    QLineEdit* caixa = CaixasContagem_[Indice(t)];
-    const QString texto = QString::fromStdString(dados.Texto);
-    if (caixa->text() != texto) caixa->setText(texto);
-    UpDowns_[Indice(t)]->DefinePosicao(dados.Posicao);
-}
-
-// The arrow keys in a count box step its spinner. Its undo and redo keys
-// are the menu's.
-bool TDadosEstruturaGeral::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (PedeDesfazer(evento)) return true;
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        for (std::size_t i = 0; i < CaixasContagem_.size(); ++i) {
-            if (objeto == CaixasContagem_[i] && (tecla == Qt::Key_Up || tecla == Qt::Key_Down)) {
-                UpDowns_[i]->Clica(tecla == Qt::Key_Up ? +1 : -1);
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(objeto, evento);
-}

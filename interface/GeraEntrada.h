@@ -1,9 +1,10 @@
 #pragma once
-// TDadosEstruturaGeral, the main window: the input of one plane truss in six
-// tables over four tabs, the drawing tab and the results tab, with the menu
-// and the tool bar from which the commands run. The input itself lives in
-// the toolkit-free EstadoEntrada; the widgets show it and edit it.
-#include <array>
+// TDadosEstruturaGeral, the main window: the menus, the tool bar and the
+// commands they run, over the tabs of the input tables, the drawing, the
+// results and the diagrams. Each tab is a page of its own, built the first
+// time it is shown or asked for; the window reaches a page by name. The
+// input itself lives in the toolkit-free EstadoEntrada; the pages show it
+// and edit it.
 #include <exception>
 #include <functional>
 #include <optional>
@@ -17,34 +18,30 @@
 #include "calculo/Constatacao.h"
 #include "desenho/ConfiguracaoDesenho.h"
 #include "interface/ArquivosRecentes.h"
+#include "interface/QuadroTabela.h"
 
-class AreaDesenho;
 class Dialogos;
 class EdicaoEntrada;
-class GradeEntrada;
 class ListaConstatacoes;
+class PaginaApoios;
+class PaginaBarras;
+class PaginaCarregamento;
+class PaginaDesenho;
 class PaginaDiagramas;
+class PaginaMateriais;
+class PaginaResultados;
 class QAction;
-class QComboBox;
-class QDialog;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class QToolButton;
-class UpDown;
+class TAboutBox;
+class TConfig;
 
 class TDadosEstruturaGeral : public QMainWindow {
     Q_OBJECT
 public:
     TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Dialogos& dialogos, QWidget* pai = nullptr);
     ~TDadosEstruturaGeral() override;
-
-    // The About box and the drawing settings dialog, created after the window.
-    void DefineJanelasAuxiliares(QDialog* aboutBox, QDialog* config);
 
     EstadoEntrada& Estado() { return estado_; }
     const QString& NomeArquivoAtual() const { return NomeArquivoAtual_; }
@@ -71,34 +68,42 @@ public:
     void AbreArquivo(const QString& nome);
     void setVisible(bool visivel) override;
 
+    // The pages of the tabs, each built the first time it is asked for; the
+    // About box and the settings dialog likewise.
+    PaginaMateriais& Materiais();
+    PaginaBarras& Barras();
+    PaginaApoios& Apoios();
+    PaginaCarregamento& Carregamento();
+    PaginaDesenho& Desenho();
+    PaginaResultados& Resultados();
+    PaginaDiagramas& Diagramas();
+    TAboutBox& AboutBox();
+    TConfig& Config();
+    // Every page built, as if each tab had been shown once.
+    void ConstroiPaginas();
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
-
 
 private:
     void FormCreate();
     void CriaMenu();
     void CriaBarraDeFerramentas(QWidget* area);
-    void CriaPaginas(QWidget* area);
-    QWidget* AdicionaPagina(const QString& titulo);
-    void CriaPaginaMateriais(QWidget* pagina);
-    void CriaPaginaBarras(QWidget* pagina);
-    void CriaPaginaApoios(QWidget* pagina);
-    void CriaPaginaCarregamento(QWidget* pagina);
-    void CriaSeletorDeCasos(QWidget* pagina);
-    void CriaPaginaDesenho(QWidget* pagina);
-    void CriaPaginaResultados(QWidget* pagina);
-    void CriaPaginaDiagramas(QWidget* pagina);
-    GradeEntrada* CriaGrade(QWidget* pagina, Tabela t, const QRect& lugar);
-    void CriaContagem(QWidget* pagina, Tabela t, int x, int y, int larguraSpinner = 16);
+    void CriaAbas(QWidget* area);
+    QWidget* AdicionaAba(const QString& titulo, std::function<void()> constroi);
+    // Puts a page built into its tab's sheet.
+    void Acomoda(QWidget* folha, QWidget* pagina);
+    void MostraPagina(QWidget& pagina);
+    void AbaMostrada(int indice);
     void LigaEstado();
-    void SincronizaContagem(Tabela t);
+    // The table t's count box, spinner and grid, its page built if need be;
+    // and the same only when that page was built.
+    QuadroTabela& Quadro(Tabela t);
+    QuadroTabela* QuadroConstruido(Tabela t) const;
     // The menu "Arquivo ▸ Recentes", filled each time it opens.
     void PreencheRecentes();
     void AbreRecente(const QString& nome);
-
-    void SincronizaCasos();
 
     // The menu "Editar": undo and redo every change of the input
     // (GeraEntradaEdicao.cpp).
@@ -109,17 +114,9 @@ private:
     // count box left with a count not finished: whatever a command then
     // reads, saves, analyses or drops is what the user sees.
     void ConcluiEdicoes();
-    // A count box's text as typed: a count applies at once; any other text
-    // waits until the box is left, which then tells what it holds and goes
-    // back to the count.
-    void ContagemDigitada(Tabela t, const QString& texto);
-    void ConcluiContagem(Tabela t);
     // A command of the menu or the tool bar: the edits under way settled,
     // the status bar's last word cleared, then the command, guarded.
     void ExecutaComando(const std::function<void()>& comando);
-    // Whether the event asks a text box for its own undo or redo, which the
-    // menu "Editar" does for the whole input.
-    static bool PedeDesfazer(QEvent* evento);
 
     // The unsaved changes: the input as last read or saved, and the caption
     // that marks a difference with a leading "*".
@@ -130,6 +127,7 @@ private:
     // there are changes, asks whether to save them; Sim saves. False when
     // the user cancels or the save fails: the input stays.
     bool PodeDescartarAlteracoes();
+    QString PerguntaDeDescarte() const;
     // Saves into `nome`, which becomes the current data file; tells a failure.
     bool SalvaEm(const QString& nome);
     bool SalvaComDialogo();
@@ -163,7 +161,6 @@ private:
     // goes on. Every command of the menu and the tool bar runs under it.
     void Protegido(const std::function<void()>& trabalho);
     void MostraErroGeral(const std::exception& erro);
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     ConfiguracaoDesenho& configuracao_;
     Dialogos& dialogos_;
@@ -172,30 +169,36 @@ private:
     std::optional<RetratoEntrada> retrato_;
     bool legendaAgendada_ = false;
     bool posicaoConferida_ = false;
-    QString NomeArquivoAtual_;
     bool desenhoDoModelo_ = false;  // the tab "Desenho" shows the model as last read or saved
+    QString NomeArquivoAtual_;
     ArquivosRecentes recentes_;
-    QDialog* AboutBox_ = nullptr;
-    QDialog* Config_ = nullptr;
 
     QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
     QAction *Desfazer1 = nullptr, *Refazer1 = nullptr;
     EdicaoEntrada* edicao_ = nullptr;
+    std::optional<ContextoEntrada> contexto_;
     QMenu* Recentes1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    std::array<QWidget*, 7> TabSheets_{};  // TabSheet7: "Diagramas"
-    std::array<GradeEntrada*, 6> StringGrids_{};
-    std::array<QLineEdit*, 6> CaixasContagem_{};  // Edit2 .. Edit7
-    std::array<UpDown*, 6> UpDowns_{};            // UpDown1 .. UpDown6
-    QLineEdit* Edit8 = nullptr;
-    QComboBox* CasoCarga = nullptr;  // the load case shown: "Caso 1 de 3"
-    QPushButton* NovoCaso = nullptr;
-    QPushButton* RemoveCaso = nullptr;
-    AreaDesenho* Image1 = nullptr;
-    UpDown* UpDown9 = nullptr;
-    QPlainTextEdit* RichEdit1 = nullptr;
-    PaginaDiagramas* Diagramas_ = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+
+    // A tab: its sheet (TabSheet1 ..) and what builds its page.
+    struct Aba {
+        QWidget* folha;
+        std::function<void()> constroi;
+    };
+    std::vector<Aba> abas_;
+    QWidget *folhaMateriais_ = nullptr, *folhaBarras_ = nullptr, *folhaApoios_ = nullptr,
+            *folhaCarregamento_ = nullptr, *folhaDesenho_ = nullptr, *folhaResultados_ = nullptr,
+            *folhaDiagramas_ = nullptr;
+    PaginaMateriais* materiais_ = nullptr;
+    PaginaBarras* barras_ = nullptr;
+    PaginaApoios* apoios_ = nullptr;
+    PaginaCarregamento* carregamento_ = nullptr;
+    PaginaDesenho* desenho_ = nullptr;
+    PaginaResultados* resultados_ = nullptr;
+    PaginaDiagramas* diagramas_ = nullptr;
+    TAboutBox* AboutBox_ = nullptr;
+    TConfig* Config_ = nullptr;
 
     // The check of the structure (GeraEntradaVerificacao.cpp).
     void MostraItem(const RotinasCalculo::ItemDoModelo& item);

@@ -12,6 +12,9 @@
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
 #include "interface/AreaDesenho.h"
+#include "interface/PaginaBarras.h"
+#include "interface/PaginaDesenho.h"
+#include "interface/PaginaResultados.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GeraEntradaComum.h"
@@ -106,9 +109,9 @@ void TDadosEstruturaGeral::Novo1Click()
     Equilibrio_.clear();
     AtualizaVerificacao();
     LimpaDesenho();
-    UpDown9->DefinePosicao(0);
-    RichEdit1->clear();
+    if (desenho_) desenho_->Deslocamento().DefinePosicao(0);
+    if (resultados_) resultados_->Texto().clear();
     LimpaDiagramas();
-    PageControl1->setCurrentWidget(TabSheets_[1]);
+    MostraPagina(Barras());
     GuardaRetrato();
 }

@@ -17,7 +17,11 @@
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GeraEntradaComum.h"
+#include "interface/PaginaDesenho.h"
 #include "interface/PaginaDiagramas.h"
+#include "interface/PaginaResultados.h"
+#include "desenho/configura.h"
+#include "interface/About.h"
 #include "interface/PintaDesenho.h"
 #include "texto/Erros.h"
 
@@ -170,7 +174,7 @@ bool TDadosEstruturaGeral::ModeloConfere(const std::string& paraQue)
 
 ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
 {
-    PageControl1->setCurrentWidget(TabSheets_[4]);
+    MostraPagina(Desenho());
     return DesenhaEstrutura();
 }
 
@@ -178,12 +182,14 @@ ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
 // the picture is shown even when the file cannot be written.
 ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 {
-    const int largura = Image1->width(), altura = Image1->height();
-    const auto mostra = [&](const Desenho& desenho) {
-        Image1->Mostra(PintaDesenho(desenho, largura, altura));
+    AreaDesenho& area = Desenho().Area();
+    const int largura = area.width(), altura = area.height();
+    const auto mostra = [&](const ::Desenho& desenho) {
+        area.Mostra(PintaDesenho(desenho, largura, altura));
         desenhoDoModelo_ = true;
     };
-    return ExecutaDesenha(configuracao_, largura, altura, UpDown9->Posicao(), mostra, NomeNoSistema(NomeArquivoAtual_));
+    return ExecutaDesenha(configuracao_, largura, altura, Desenho().Deslocamento().Posicao(), mostra,
+                          NomeNoSistema(NomeArquivoAtual_));
 }
 
 // Calculate: the report is named after the current data file, written by
@@ -204,9 +210,9 @@ void TDadosEstruturaGeral::Calcula1Click()
         LimpaDiagramas();
         return;
     }
-    RichEdit1->setPlainText(Texto(resultado.Relatorio));
-    Diagramas_->Mostra(FotografaAnalise(configuracao_.Titulo), NomeArquivoAtual_);
-    PageControl1->setCurrentWidget(TabSheets_[4]);
+    Resultados().Texto().setPlainText(Texto(resultado.Relatorio));
+    Diagramas().Mostra(FotografaAnalise(configuracao_.Titulo), NomeArquivoAtual_);
+    MostraPagina(Desenho());
     if (!desenhoDoModelo_) MostraResultado(DesenhaEstrutura());
     MostraAvisos(resultado);
 }
@@ -230,24 +236,27 @@ bool TDadosEstruturaGeral::ModeloPronto(const std::string& paraQue)
     return false;
 }
 
-void TDadosEstruturaGeral::LimpaDiagramas() { Diagramas_->Limpa(); }
+void TDadosEstruturaGeral::LimpaDiagramas()
+{
+    if (diagramas_) diagramas_->Limpa();
+}
 
 void TDadosEstruturaGeral::LimpaDesenho()
 {
-    Image1->Limpa();
+    if (desenho_) desenho_->Area().Limpa();
     desenhoDoModelo_ = false;
 }
 
 void TDadosEstruturaGeral::Sobre1Click()
 {
-    if (AboutBox_) dialogos_.MostraModal(*AboutBox_);
+    dialogos_.MostraModal(AboutBox());
 }
 
 // The settings dialog; however it closes, the structure is drawn again.
 void TDadosEstruturaGeral::SpeedButton6Click()
 {
     std::string titulo = configuracao_.Titulo;
-    if (Config_) dialogos_.MostraModal(*Config_);
+    dialogos_.MostraModal(Config());
     // The structure's title, typed in the dialog, is a change to undo.
     edicao_->Guarda(Alteracao::DoTituloDaEstrutura(std::move(titulo), configuracao_.Titulo));
     AtualizaLegenda();

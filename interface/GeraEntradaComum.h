@@ -3,7 +3,20 @@
 #include <string>
 
 #include <QFile>
+#include <QFont>
 #include <QString>
+
+// The client area as designed: the tool bar at the top, the status bar at
+// the bottom, the tabs between them.
+constexpr int LarguraCliente = 800, AlturaCliente = 500;
+constexpr int AlturaBarraFerramentas = 36, AlturaBarraEstado = 19;
+
+inline QFont Fonte(const char* familia, int pixels)
+{
+    QFont fonte(QString::fromLatin1(familia));
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
 
 // A file name as the system takes it, from the name the dialogs give.
 inline std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).toStdString(); }

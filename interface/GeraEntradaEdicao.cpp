@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include "arquivos/Contagem.h"
-#include "controles/Dialogos.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GradeEntrada.h"
@@ -49,36 +47,6 @@ void TDadosEstruturaGeral::Refaz()
 
 void TDadosEstruturaGeral::ConcluiEdicoes()
 {
-    for (GradeEntrada* grade : StringGrids_) grade->ConcluiEdicao();
-    for (Tabela t : TodasAsTabelas) ConcluiContagem(t);
-}
-
-void TDadosEstruturaGeral::ContagemDigitada(Tabela t, const QString& texto)
-{
-    const std::string digitado = texto.toStdString();
-    if (!ContagemAceita(digitado)) return;
-    edicao_->AlteraTabela(t, [&] { DefineTextoContagem(estado_, t, digitado); }, Alteracao::Seguida::Sim);
-}
-
-// The box goes back to the count before the message shows: the message
-// takes the focus, and the box would be left again.
-void TDadosEstruturaGeral::ConcluiContagem(Tabela t)
-{
-    QLineEdit* caixa = CaixasContagem_[static_cast<std::size_t>(t)];
-    const QString contagem = QString::fromStdString(estado_.Caixa(t).Texto);
-    const QString digitado = caixa->text();
-    if (digitado == contagem) return;
-    caixa->setText(contagem);
-    dialogos_.Mensagem(this, QString::fromStdString(MensagemContagemInvalida(digitado.toStdString())));
-}
-
-// A text box would take Ctrl+Z for its own undo: left unanswered, the key
-// goes to the menu's shortcut.
-bool TDadosEstruturaGeral::PedeDesfazer(QEvent* evento)
-{
-    if (evento->type() != QEvent::ShortcutOverride) return false;
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    return tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo) ||
-           tecla->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
-           tecla->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    for (Tabela t : TodasAsTabelas)
+        if (QuadroTabela* quadro = QuadroConstruido(t)) quadro->ConcluiEdicao();
 }

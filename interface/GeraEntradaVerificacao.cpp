@@ -18,24 +18,19 @@ using RotinasCalculo::TabelaDoItem;
 
 namespace {
 
-// The input table of an item and the tab sheet (from 0) that holds it.
-struct Lugar {
-    Tabela tabela;
-    int pagina;
-};
-
-Lugar LugarDe(TabelaDoItem t)
+// The input table of an item.
+Tabela TabelaDe(TabelaDoItem t)
 {
     switch (t) {
-    case TabelaDoItem::Materiais: return {Tabela::Materiais, 0};
-    case TabelaDoItem::Secoes: return {Tabela::Secoes, 0};
-    case TabelaDoItem::Nos: return {Tabela::Nos, 1};
-    case TabelaDoItem::Barras: return {Tabela::Barras, 1};
-    case TabelaDoItem::Apoios: return {Tabela::Apoios, 2};
+    case TabelaDoItem::Materiais: return Tabela::Materiais;
+    case TabelaDoItem::Secoes: return Tabela::Secoes;
+    case TabelaDoItem::Nos: return Tabela::Nos;
+    case TabelaDoItem::Barras: return Tabela::Barras;
+    case TabelaDoItem::Apoios: return Tabela::Apoios;
     case TabelaDoItem::Cargas:
     case TabelaDoItem::Nenhuma: break;
     }
-    return {Tabela::Cargas, 3};
+    return Tabela::Cargas;
 }
 
 } // namespace
@@ -70,9 +65,12 @@ QRect TDadosEstruturaGeral::AreaDasTabelas() const
 {
     QWidget* pagina = PageControl1->currentWidget();
     QRect area;
-    for (const GradeEntrada* grade : StringGrids_)
-        if (grade->isVisible() && pagina->isAncestorOf(grade))
+    for (Tabela t : TodasAsTabelas) {
+        const QuadroTabela* quadro = QuadroConstruido(t);
+        const GradeEntrada* grade = quadro ? quadro->Grade() : nullptr;
+        if (grade && grade->isVisible() && pagina->isAncestorOf(grade))
             area |= QRect(grade->mapToGlobal(QPoint(0, 0)), grade->size());
+    }
     return area.isValid() ? area : QRect(pagina->mapToGlobal(QPoint(0, 0)), pagina->size());
 }
 
@@ -96,11 +94,11 @@ void TDadosEstruturaGeral::AtualizaVerificacao()
 // shown in its load case.
 void TDadosEstruturaGeral::MostraItem(const ItemDoModelo& item)
 {
-    const Lugar lugar = LugarDe(item.Tabela);
-    PageControl1->setCurrentWidget(TabSheets_[static_cast<std::size_t>(lugar.pagina)]);
-    if (lugar.tabela == Tabela::Cargas && item.Caso >= 1 && item.Caso <= estado_.NumCasos())
+    const Tabela tabela = TabelaDe(item.Tabela);
+    GradeEntrada* grade = Quadro(tabela).Grade();
+    MostraPagina(*grade->parentWidget());
+    if (tabela == Tabela::Cargas && item.Caso >= 1 && item.Caso <= estado_.NumCasos())
         Protegido([&] { estado_.MostraCaso(item.Caso); });
-    GradeEntrada* grade = StringGrids_[static_cast<std::size_t>(lugar.tabela)];
     const int linha = item.Linha - 1;
     if (linha < 0 || linha >= grade->model()->rowCount()) return;
     grade->selectRow(linha);

@@ -1,6 +1,5 @@
-// The tab "Carregamento": the loads table of the load case shown, its count,
-// its title (Edit8) and the case selector beside the title, from which the
-// user shows, adds and removes load cases.
+#include "interface/PaginaCarregamento.h"
+
 #include <utility>
 
 #include <QComboBox>
@@ -11,78 +10,91 @@
 #include "calculo/Modelo.h"
 #include "controles/Rotulo.h"
 #include "interface/EdicaoEntrada.h"
-#include "interface/GeraEntrada.h"
 
-void TDadosEstruturaGeral::CriaPaginaCarregamento(QWidget* p)
+PaginaCarregamento::PaginaCarregamento(ContextoEntrada& contexto, QWidget* pai) : QWidget(pai), contexto_(contexto)
 {
-    CriaRotulo(p, "Label5", "Número de nós carregados", 13, 16);
-    CriaContagem(p, Tabela::Cargas, 196, 8);
-    CriaGrade(p, Tabela::Cargas, {13, 38, 348, 363});
-    Edit8 = new QLineEdit(QString::fromStdString(estado_.Edit8), p);
+    CriaRotulo(this, "Label5", "Número de nós carregados", 13, 16);
+    cargas_ = new QuadroTabela(Tabela::Cargas, contexto, this, {{196, 8}, {13, 38, 348, 363}});
+    Edit8 = new QLineEdit(QString::fromStdString(contexto_.estado.Edit8), this);
     Edit8->setObjectName("Edit8");
     Edit8->setGeometry(392, 38, 345, 24);
     Edit8->installEventFilter(this);
-    connect(Edit8, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        Protegido([&] {
-            std::string antes = std::exchange(estado_.Edit8, texto.toStdString());
-            edicao_->Guarda(Alteracao::DoTituloDoCaso(estado_.CasoMostrado(), std::move(antes), estado_.Edit8));
-            AgendaLegenda();
-        });
-    });
-    QLabel* lembrete = CriaRotulo(p, "Label1",
+    connect(Edit8, &QLineEdit::textEdited, this,
+            [this](const QString& texto) { contexto_.edicao.Protegido([&] { TituloEditado(texto); }); });
+    QLabel* lembrete = CriaRotulo(this, "Label1",
                                   "Lembre-se que as cargas verticais pra baixo são dadas com valores negativos", 392, 78);
     lembrete->setWordWrap(true);
     lembrete->setGeometry(392, 78, 337, 32);
-    CriaSeletorDeCasos(p);
+    CriaSeletorDeCasos();
+    SincronizaCasos();
+}
+
+void PaginaCarregamento::TituloEditado(const QString& texto)
+{
+    EstadoEntrada& estado = contexto_.estado;
+    std::string antes = std::exchange(estado.Edit8, texto.toStdString());
+    contexto_.edicao.Guarda(Alteracao::DoTituloDoCaso(estado.CasoMostrado(), std::move(antes), estado.Edit8));
+    emit TituloDigitado();
 }
 
 // Above the title: which case is shown ("Caso 2 de 3"), and the buttons
-// that add a case after the last and remove the case shown.
-void TDadosEstruturaGeral::CriaSeletorDeCasos(QWidget* p)
+// that add a case after the last and remove the case shown. What was typed
+// in the case shown is kept before another case shows.
+void PaginaCarregamento::CriaSeletorDeCasos()
 {
-    CasoCarga = new QComboBox(p);
+    CasoCarga = new QComboBox(this);
     CasoCarga->setObjectName("CasoCarga");
     CasoCarga->setGeometry(392, 8, 100, 24);
     CasoCarga->setToolTip("Caso de carga mostrado");
-    NovoCaso = new QPushButton("Novo caso", p);
+    NovoCaso = new QPushButton("Novo caso", this);
     NovoCaso->setObjectName("NovoCaso");
     NovoCaso->setGeometry(498, 8, 80, 24);
     NovoCaso->setToolTip(QString("Acrescenta um caso de carga (até %1)").arg(RotinasCalculo::MaxCasosCarga));
-    RemoveCaso = new QPushButton("Remover caso", p);
+    RemoveCaso = new QPushButton("Remover caso", this);
     RemoveCaso->setObjectName("RemoveCaso");
     RemoveCaso->setGeometry(582, 8, 90, 24);
     RemoveCaso->setToolTip("Remove o caso de carga mostrado");
-    // What was typed in the case shown is kept before another case shows.
-    connect(CasoCarga, &QComboBox::activated, this, [this](int indice) {
-        Protegido([&] {
-            ConcluiEdicoes();
-            estado_.MostraCaso(indice + 1);
+    EstadoEntrada& estado = contexto_.estado;
+    EdicaoEntrada& edicao = contexto_.edicao;
+    connect(CasoCarga, &QComboBox::activated, this, [this, &estado, &edicao](int indice) {
+        edicao.Protegido([&] {
+            cargas_->ConcluiEdicao();
+            estado.MostraCaso(indice + 1);
         });
     });
     // Adding and removing a case can be undone; showing another cannot (it changes no data).
-    connect(NovoCaso, &QPushButton::clicked, this, [this] {
-        Protegido([this] {
-            ConcluiEdicoes();
-            edicao_->AlteraCasos([this] { estado_.AcrescentaCaso(RotinasCalculo::MaxCasosCarga); });
+    connect(NovoCaso, &QPushButton::clicked, this, [this, &estado, &edicao] {
+        edicao.Protegido([&] {
+            cargas_->ConcluiEdicao();
+            edicao.AlteraCasos([&] { estado.AcrescentaCaso(RotinasCalculo::MaxCasosCarga); });
         });
     });
-    connect(RemoveCaso, &QPushButton::clicked, this, [this] {
-        Protegido([this] {
-            ConcluiEdicoes();
-            edicao_->AlteraCasos([this] { estado_.RemoveCasoMostrado(); });
+    connect(RemoveCaso, &QPushButton::clicked, this, [this, &estado, &edicao] {
+        edicao.Protegido([&] {
+            cargas_->ConcluiEdicao();
+            edicao.AlteraCasos([&] { estado.RemoveCasoMostrado(); });
         });
     });
 }
 
+void PaginaCarregamento::SincronizaTitulo() { Edit8->setText(QString::fromStdString(contexto_.estado.Edit8)); }
+
 // The selector follows the cases of the input state.
-void TDadosEstruturaGeral::SincronizaCasos()
+void PaginaCarregamento::SincronizaCasos()
 {
-    const int casos = estado_.NumCasos();
+    const int casos = contexto_.estado.NumCasos();
     if (CasoCarga->count() != casos) {
         CasoCarga->clear();
         for (int q = 1; q <= casos; ++q) CasoCarga->addItem(QString("Caso %1 de %2").arg(q).arg(casos));
     }
-    CasoCarga->setCurrentIndex(estado_.CasoMostrado() - 1);
+    CasoCarga->setCurrentIndex(contexto_.estado.CasoMostrado() - 1);
     NovoCaso->setEnabled(casos < RotinasCalculo::MaxCasosCarga);
     RemoveCaso->setEnabled(casos > 1);
+}
+
+// The title's undo and redo keys are the menu's.
+bool PaginaCarregamento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Edit8 && PedeDesfazer(evento)) return true;
+    return QWidget::eventFilter(objeto, evento);
 }

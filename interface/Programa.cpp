@@ -63,13 +63,7 @@ void PreparaAplicacao()
     InstalaFontesSubstitutas();
 }
 
-JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos)
-    : DadosEstruturaGeral(Configuracao, dialogos),
-      AboutBox(&DadosEstruturaGeral),
-      Config(Configuracao, dialogos, &DadosEstruturaGeral)
-{
-    DadosEstruturaGeral.DefineJanelasAuxiliares(&AboutBox, &Config);
-}
+JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos) : DadosEstruturaGeral(Configuracao, dialogos) {}
 
 void IniciaJanelas(JanelasDoPrograma& janelas, const ArgumentosJanela& argumentos)
 {

@@ -1,12 +1,10 @@
 #pragma once
-// The program's windows as it creates them, in this order, over the one set
-// of drawing settings of the run: the main window first, then the About box
-// and the drawing settings dialog, both owned by the main window's commands.
+// The program's main window over the one set of drawing settings of the
+// run; the About box and the drawing settings dialog are the main window's,
+// built the first time its commands show them.
 #include "controles/Dialogos.h"
-#include "interface/ArgumentosJanela.h"
 #include "desenho/ConfiguracaoDesenho.h"
-#include "desenho/configura.h"
-#include "interface/About.h"
+#include "interface/ArgumentosJanela.h"
 #include "interface/GeraEntrada.h"
 
 // The application's title, icon, stand-in fonts and the toolkit's texts in
@@ -20,8 +18,6 @@ struct JanelasDoPrograma {
 
     ConfiguracaoDesenho Configuracao;
     TDadosEstruturaGeral DadosEstruturaGeral;
-    TAboutBox AboutBox;
-    TConfig Config;
 };
 
 // Shows the main window; once the event loop runs, a data file named on the

@@ -76,11 +76,24 @@ ModeloZerado::ModeloZerado() { RotinasCalculo::ZeraModelo(); }
 Programa::Programa()
     : janelas(dialogos),
       configuracao(janelas.Configuracao),
-      janela(janelas.DadosEstruturaGeral),
-      about(janelas.AboutBox),
-      config(janelas.Config)
+      janela(janelas.DadosEstruturaGeral)
 {
     janela.show();
+}
+
+TAboutBox& Programa::about() { return janela.AboutBox(); }
+
+TConfig& Programa::config() { return janela.Config(); }
+
+void Programa::MostraAbaDe(QWidget* componente)
+{
+    auto* abas = Filho<QTabWidget>("PageControl1");
+    for (QWidget* w = componente; w; w = w->parentWidget())
+        if (abas->indexOf(w) >= 0) {
+            abas->setCurrentWidget(w);
+            return;
+        }
+    ADD_FAILURE() << "fora das abas: " << componente->objectName().toStdString();
 }
 
 void Programa::Dispara(const char* acao) { Filho<QAction>(acao)->trigger(); }
@@ -103,7 +116,7 @@ void Programa::Digita(const char* caixa, const QString& texto)
 void Programa::DigitaCelula(const char* grade, int linha, int coluna, const QString& texto)
 {
     auto* g = Filho<GradeEntrada>(grade);
-    Filho<QTabWidget>("PageControl1")->setCurrentWidget(g->parentWidget());
+    MostraAbaDe(g);
     const QModelIndex i = g->model()->index(linha - 1, coluna - 1);
     g->setCurrentIndex(i);
     g->edit(i);

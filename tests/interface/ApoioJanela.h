@@ -13,6 +13,8 @@
 
 #include "ApoioTestes.h"
 #include "controles/Dialogos.h"
+#include "desenho/configura.h"
+#include "interface/About.h"
 #include "interface/Programa.h"
 
 class GradeEntrada;
@@ -55,16 +57,24 @@ struct Programa : ModeloZerado {
     JanelasDoPrograma janelas;
     ConfiguracaoDesenho& configuracao;
     TDadosEstruturaGeral& janela;
-    TAboutBox& about;
-    TConfig& config;
+    // The About box and the settings dialog, built when first asked for.
+    TAboutBox& about();
+    TConfig& config();
 
+    // A widget of the main window (its pages built, as a person's clicks on
+    // each tab would build them) or of the settings dialog, by name.
     template <typename T>
     T* Filho(const char* nome)
     {
         T* filho = janela.findChild<T*>(nome);
-        if (!filho) filho = config.findChild<T*>(nome);
+        if (!filho) {
+            janela.ConstroiPaginas();
+            filho = janela.findChild<T*>(nome);
+        }
+        if (!filho) filho = config().findChild<T*>(nome);
         return filho;
     }
+    void MostraAbaDe(QWidget* componente);             // the tab holding it in front, as a click on the tab
     void Dispara(const char* acao);                    // a menu item
     void Clica(const char* botao);                     // a tool button
     void ClicaSpinner(const char* nome, int sentido);  // an arrow of a spinner

@@ -120,15 +120,15 @@ TEST_F(Configuracao, SeletorDeCorAbreNaUltimaConfirmada)
 
 TEST_F(Configuracao, EnterEEscNaoFecham)
 {
-    p->config.show();
-    QTest::keyClick(&p->config, Qt::Key_Escape);
-    EXPECT_TRUE(p->config.isVisible());
+    p->config().show();
+    QTest::keyClick(&p->config(), Qt::Key_Escape);
+    EXPECT_TRUE(p->config().isVisible());
     QTest::keyClick(p->Filho<QLineEdit>("Edit9"), Qt::Key_Return);
     QTest::keyClick(p->Filho<QLineEdit>("Edit1"), Qt::Key_Enter);
-    EXPECT_TRUE(p->config.isVisible());
+    EXPECT_TRUE(p->config().isVisible());
     p->Filho<QPushButton>("Ok_Config")->click();
-    EXPECT_FALSE(p->config.isVisible());
-    EXPECT_EQ(p->config.result(), QDialog::Rejected);
+    EXPECT_FALSE(p->config().isVisible());
+    EXPECT_EQ(p->config().result(), QDialog::Rejected);
 }
 
 TEST_F(Configuracao, TituloSegueOArquivoLidoESalvo)
@@ -151,7 +151,7 @@ TEST_F(Configuracao, SobreFechaComEnter)
     };
     p->Dispara("Sobre1");
     EXPECT_TRUE(mostrado);
-    EXPECT_EQ(p->about.windowTitle(), "Sobre");
+    EXPECT_EQ(p->about().windowTitle(), "Sobre");
 }
 
 // Run by its own CTest entry in a process started under pt_BR.UTF-8.

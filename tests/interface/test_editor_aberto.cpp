@@ -39,7 +39,7 @@ protected:
     QLineEdit* DigitaSemConfirmar(const char* grade, int linha, int coluna, const QString& texto)
     {
         GradeEntrada* g = Grade(grade);
-        p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(g->parentWidget());
+        p->MostraAbaDe(g);
         const QModelIndex i = g->model()->index(linha - 1, coluna - 1);
         g->setCurrentIndex(i);
         g->setFocus();
@@ -143,7 +143,7 @@ TEST_F(EditorAberto, SalvarVerificarTrocarDeAbaEDeCasoGuardamOValor)
 TEST_F(EditorAberto, ColarDepoisDeUmaPausaNaCelulaAtualColaOBloco)
 {
     GradeEntrada* g = Grade("StringGrid3");
-    p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(g->parentWidget());
+    p->MostraAbaDe(g);
     QApplication::clipboard()->setText("7,5\t8,5\n9,5\t10,5");
     const QPoint centro = g->visualRect(g->model()->index(1, 0)).center();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
@@ -199,7 +199,7 @@ TEST_F(EditorAberto, OEditorDeUmaCelulaRecusaTabulacaoEQuebraDeLinha)
 TEST_F(EditorAberto, TabNaUltimaCelulaAcrescentaUmaLinha)
 {
     GradeEntrada* g = Grade("StringGrid4");
-    p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(g->parentWidget());
+    p->MostraAbaDe(g);
     const int linhas = p->Linhas("StringGrid4");
     g->setCurrentIndex(g->model()->index(linhas - 1, 3));
     g->setFocus();

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(Grade, CadaTeclaChegaACelulaQualquerQueSejaAEsperaDepoisDoClique)
 {
-    p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(Barras()->parentWidget());
+    p->MostraAbaDe(Barras());
     for (const int espera : {0, 50, 100, 200, 300, 600}) {
         ClicaNaCelula();
         Clica(Centro(1, 2));  // a click on the current cell
@@ -99,7 +99,7 @@ TEST_F(Grade, CadaTeclaChegaACelulaQualquerQueSejaAEsperaDepoisDoClique)
 
 TEST_F(Grade, EdicaoPorF2PorDuploCliqueOuPorTeclaGuardaTudoOQueSeDigita)
 {
-    p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(Barras()->parentWidget());
+    p->MostraAbaDe(Barras());
     const struct {
         const char* nome;
         std::function<void()> comeca;
@@ -129,7 +129,7 @@ TEST_F(Grade, EdicaoPorF2PorDuploCliqueOuPorTeclaGuardaTudoOQueSeDigita)
 
 TEST_F(Grade, CliqueNaCelulaAtualSemTeclaAbreAEdicaoDepoisDoIntervaloDeDuploClique)
 {
-    p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(Barras()->parentWidget());
+    p->MostraAbaDe(Barras());
     ClicaNaCelula();
     Clica(Centro(1, 2));
     EXPECT_FALSE(Editando());
@@ -151,7 +151,7 @@ TEST_F(Grade, BarrasDeRolagemDeTabelaLongaSaoAsDaPlataforma)
     p->Filho<QComboBox>("CasoCarga")->activated(2);
     for (const char* nome : {"StringGrid3", "StringGrid4", "StringGrid6"}) {
         auto* grade = p->Filho<GradeEntrada>(nome);
-        p->Filho<QTabWidget>("PageControl1")->setCurrentWidget(grade->parentWidget());
+        p->MostraAbaDe(grade);
         QCoreApplication::processEvents();
         QScrollBar* barra = grade->verticalScrollBar();
         ASSERT_TRUE(barra->isVisible()) << nome;

@@ -74,7 +74,7 @@ TEST_F(Janela, AbrirOExemploEnchesTabelasDesenhaECalcula)
     EXPECT_EQ(p.Celula("StringGrid3", 3, 2), "3");
     EXPECT_EQ(p.Celula("StringGrid5", 2, 2), "01");
     EXPECT_EQ(p.Celula("StringGrid2", 1, 1), "0.001");
-    EXPECT_EQ(p.config.findChild<QLineEdit*>("Edit1")->text().isEmpty(), false);
+    EXPECT_EQ(p.config().findChild<QLineEdit*>("Edit1")->text().isEmpty(), false);
     EXPECT_EQ(p.configuracao.Titulo, "Treliça de exemplo");
     EXPECT_EQ(p.AbaAtual(), "TabSheet5");
     EXPECT_FALSE(EmBranco(p.Figura()));

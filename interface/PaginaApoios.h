@@ -1,0 +1,16 @@
+#pragma once
+// The tab "Apoios": the supports (StringGrid5, counted by Edit6), with the
+// reminder of what the restraint codes mean.
+#include <QWidget>
+
+#include "interface/QuadroTabela.h"
+
+class PaginaApoios : public QWidget {
+    Q_OBJECT
+public:
+    PaginaApoios(ContextoEntrada& contexto, QWidget* pai = nullptr);
+    QuadroTabela& Apoios() { return *apoios_; }
+
+private:
+    QuadroTabela* apoios_ = nullptr;
+};
