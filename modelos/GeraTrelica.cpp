@@ -120,13 +120,24 @@ RecusaGeracao NaoAceito(Parametro sobre, const char* nome, Real valor, const cha
     return {sobre, std::string(nome) + " " + FormatoGeral(valor) + " " + naoAceito + ": " + faixa};
 }
 
+// Whether n panels make a truss within the model's capacities: every type
+// has more nodes than panels, and no truss of more nodes than the model
+// holds is built to be counted.
+bool CabeNoModelo(ParametrosTrelica p, Banzo banzo)
+{
+    if (p.Paineis >= RotinasCalculo::MaxNos) return false;
+    p.Areas = {AreaPadrao};
+    return LimitePassado(Completa(p, banzo)).empty();
+}
+
 // "Número de painéis 7 não aceito: a treliça Pratt carregada no banzo
 // inferior aceita de 2 a 50 painéis, em número par."
 std::optional<RecusaGeracao> RecusaDosPaineis(const ParametrosTrelica& p, Banzo banzo)
 {
-    const FaixaPaineis f = FaixaDePaineis(p.Tipo, banzo);
     const int n = p.Paineis;
-    if (n >= f.Minimo && n <= f.Maximo && (n - f.Minimo) % f.Passo == 0) return std::nullopt;
+    const bool par = p.Tipo == TipoTrelica::Pratt || p.Tipo == TipoTrelica::Howe;
+    if (n >= 2 && (!par || n % 2 == 0) && CabeNoModelo(p, banzo)) return std::nullopt;
+    const FaixaPaineis f = FaixaDePaineis(p.Tipo, banzo);
     std::string texto = "Número de painéis " + std::to_string(n) + " não aceito: a " + Dados(p.Tipo).titulo +
                         " carregada no " + NomeDoBanzo(banzo) + " aceita de " + std::to_string(f.Minimo) + " a " +
                         Paineis(p.Tipo, f.Maximo) + (f.Passo == 2 ? ", em número par" : "");
@@ -183,14 +194,9 @@ FaixaPaineis FaixaDePaineis(TipoTrelica tipo, Banzo banzo)
     ParametrosTrelica p;
     p.Tipo = tipo;
     p.Vao = p.Altura = 1;
-    for (p.Paineis = f.Minimo;; p.Paineis += f.Passo) {
-        const std::string limite = LimitePassado(Completa(p, banzo));
-        if (!limite.empty()) {
-            f.Maximo = p.Paineis - f.Passo;
-            f.AcimaDoMaximo = "com " + Paineis(tipo, p.Paineis) + " " + limite;
-            return f;
-        }
-    }
+    for (p.Paineis = f.Minimo; CabeNoModelo(p, banzo); p.Paineis += f.Passo) f.Maximo = p.Paineis;
+    f.AcimaDoMaximo = "com " + Paineis(tipo, p.Paineis) + " " + LimitePassado(Completa(p, banzo));
+    return f;
 }
 
 std::variant<TrelicaGerada, RecusaGeracao> GeraTrelica(const ParametrosTrelica& parametros)

@@ -12,17 +12,16 @@ namespace {
 
 bool EhPratt(TipoTrelica tipo) { return tipo == TipoTrelica::Pratt || tipo == TipoTrelica::PrattTelhado; }
 
-// The diagonals of panels i..i+1, i = 1..N-2, N even. Pratt: they fall from
-// the upper chord towards midspan (upper i to lower i+1 on the left half,
-// i + 1 <= N/2; lower i to upper i+1 on the right); Howe: they rise
-// towards midspan, the other way round.
-void Diagonais(Esqueleto& e, const std::vector<int>& inferior, const std::vector<int>& superior, bool pratt)
+// The diagonals of panels i..i+1, i = 1..N-2, N even. Falling towards
+// midspan, they go from upper i to lower i+1 on the left half (i + 1 <= N/2)
+// and from lower i to upper i+1 on the right; rising, the other way round.
+void Diagonais(Esqueleto& e, const std::vector<int>& inferior, const std::vector<int>& superior, bool caem)
 {
     const int N = static_cast<int>(inferior.size()) - 1;
     for (int i = 1; i <= N - 2; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const bool esquerda = i < N / 2;
-        if (pratt == esquerda)
+        if (caem == esquerda)
             e.Barra(superior[u], inferior[u + 1], Peca::Diagonal);
         else
             e.Barra(inferior[u], superior[u + 1], Peca::Diagonal);
@@ -53,7 +52,10 @@ Esqueleto PrattOuHowe(TipoTrelica tipo, Real L, Real h, int n)
     e.Corrente(inferior, Peca::Banzo);
     e.Corrente(superior, Peca::Banzo);
     for (std::size_t i = 1; i + 1 < inferior.size(); ++i) e.Barra(inferior[i], superior[i], Peca::Montante);
-    Diagonais(e, inferior, superior, EhPratt(tipo));
+    // Under gravity a Pratt's diagonals pull and a Howe's push. Between
+    // parallel chords that takes the Pratt's falling towards midspan; under
+    // rafters, which carry much of the shear, it takes the Howe's.
+    Diagonais(e, inferior, superior, EhPratt(tipo) != telhado);
     return e;
 }
 

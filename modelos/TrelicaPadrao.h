@@ -31,11 +31,13 @@
 //   a = L/(2n) (i = 0..2n), upper nodes on the rafters above them
 //   (i = 1..2n-1, y = h·i/n on the left half, symmetric on the right); a
 //   vertical at every upper node, the king post at the ridge included;
-//   one diagonal in each panel but the two at the supports. Howe: each
+//   one diagonal in each panel but the two at the supports. Pratt: each
 //   diagonal rises from a lower node to the upper node next to it towards
-//   the ridge, the last two meeting at the ridge; Pratt: each falls from
-//   an upper node to the lower node next to it towards midspan, the last
-//   two meeting at the foot of the king post.
+//   the ridge, the last two meeting at the ridge (in tension under
+//   gravity); Howe: each falls from an upper node to the lower node next
+//   to it towards midspan, the last two meeting at the foot of the king
+//   post (struts, in compression). The rafters carry much of the shear,
+//   so the directions are the reverse of the bridges' of the same name.
 // - Fink (W): each rafter divided into n equal panels, upper nodes at
 //   x = i·L/(2n); the lower chord divided into 2n - 1 equal panels, lower
 //   nodes at x = k·L/(2n - 1); no verticals: the web zigzags on each half
