@@ -19,6 +19,14 @@ namespace {
 constexpr auto Inferior = Banzo::Inferior;
 constexpr auto Superior = Banzo::Superior;
 
+// A truss of the type with n panels, span L, height h, P on the chord.
+struct Caso {
+    TipoTrelica tipo;
+    int n;
+    Banzo banzo;
+    Real L, h, P;
+};
+
 class EstaticaPadrao : public ::testing::Test {
 protected:
     // Generates, saves and analyses the truss (Calcula, through the command).
@@ -123,12 +131,7 @@ TEST_F(EstaticaPadrao, PrattDoExemplo)
 // Howe's middle one under upper loads.
 TEST_F(EstaticaPadrao, PrattEHowe)
 {
-    const struct {
-        TipoTrelica tipo;
-        int n;
-        Banzo banzo;
-        Real L, h, P;
-    } casos[] = {
+    const Caso casos[] = {
         {TipoTrelica::Pratt, 2, Inferior, 6, 2, 7},     {TipoTrelica::Pratt, 4, Superior, 16, 3, 5},
         {TipoTrelica::Pratt, 8, Inferior, 40, 5, 12.5}, {TipoTrelica::Howe, 2, Superior, 6, 1.5, 3},
         {TipoTrelica::Howe, 4, Superior, 10, 2.5, 4},   {TipoTrelica::Howe, 8, Inferior, 24, 3, 20},
@@ -162,12 +165,7 @@ TEST_F(EstaticaPadrao, PrattEHowe)
 // under upper ones.
 TEST_F(EstaticaPadrao, Warren)
 {
-    const struct {
-        TipoTrelica tipo;
-        int n;
-        Banzo banzo;
-        Real L, h, P;
-    } casos[] = {
+    const Caso casos[] = {
         {TipoTrelica::Warren, 3, Inferior, 9, 2, 10},          {TipoTrelica::Warren, 4, Superior, 12, 2.5, 6},
         {TipoTrelica::WarrenMontantes, 3, Inferior, 9, 2, 10}, {TipoTrelica::WarrenMontantes, 4, Superior, 10, 2, 8},
     };
@@ -201,12 +199,7 @@ TEST_F(EstaticaPadrao, Warren)
 // verticals.
 TEST_F(EstaticaPadrao, Tesouras)
 {
-    const struct {
-        TipoTrelica tipo;
-        int n;
-        Banzo banzo;
-        Real L, h, P;
-    } casos[] = {
+    const Caso casos[] = {
         {TipoTrelica::Fink, 2, Superior, 12, 3, 10},        {TipoTrelica::Fink, 3, Inferior, 15, 2.5, 4},
         {TipoTrelica::PrattTelhado, 2, Superior, 8, 2, 5},  {TipoTrelica::PrattTelhado, 3, Superior, 18, 3, 6},
         {TipoTrelica::HoweTelhado, 2, Superior, 10, 2, 7},  {TipoTrelica::HoweTelhado, 3, Inferior, 12, 4, 10},
