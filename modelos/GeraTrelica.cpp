@@ -57,7 +57,7 @@ Esqueleto Geometria(const ParametrosTrelica& p)
 std::string Titulo(const ParametrosTrelica& p, Banzo banzo)
 {
     std::string titulo = Dados(p.Tipo).titulo;
-    titulo[0] = 'T';
+    titulo[0] = 'T';  // "treliça", "tesoura": the title begins with a capital
     return titulo + ", vão " + FormatoGeral(p.Vao) + ", altura " + FormatoGeral(p.Altura) + ", " +
            Paineis(p.Tipo, p.Paineis) + ", carga " + FormatoGeral(p.Carga) + " no " + NomeDoBanzo(banzo);
 }

@@ -3,7 +3,8 @@
 // the method of sections (the moment M(x) of the loads and the reaction to
 // the left of a cut, about the node where the other two cut bars meet,
 // over the lever arm), the bars at the supports by the method of joints
-// (reaction and angle), and the zero-force members each type has.
+// (reaction and angle), the zero-force members each type has, and the
+// sign of the diagonals that names a Pratt or a Howe.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,21 @@ protected:
         return m;
     }
 
+    // What makes a Pratt a Pratt and a Howe a Howe, bridge or roof: under
+    // loads that all point down, every diagonal of the Pratt pulls and
+    // every diagonal of the Howe pushes.
+    void ConfereSinalDasDiagonais() const
+    {
+        const bool pratt = parametros.Tipo == TipoTrelica::Pratt || parametros.Tipo == TipoTrelica::PrattTelhado;
+        for (std::size_t i = 0; i < t.Barras.size(); ++i) {
+            if (t.Barras[i].Tipo != Peca::Diagonal) continue;
+            const Real n = RotinasCalculo::Resultados.Esforcos[1][i + 1];
+            EXPECT_TRUE(pratt ? n > 1e-9L : n < -1e-9L)
+                << IdentificadorDoTipo(parametros.Tipo) << " n=" << parametros.Paineis << ": barra " << i + 1
+                << " com " << static_cast<double>(n);
+        }
+    }
+
     void Perto(Real valor, Real esperado, const std::string& oQue) const
     {
         EXPECT_NEAR(static_cast<double>(valor), static_cast<double>(esperado), 1e-8 * (1 + std::fabs(esperado)))
@@ -139,6 +155,7 @@ TEST_F(EstaticaPadrao, PrattEHowe)
     for (const auto& c : casos) {
         Analisa(Parametros(c.tipo, c.L, c.h, c.n, c.banzo, c.P));
         ConfereReacoes();
+        ConfereSinalDasDiagonais();
         const Real a = c.L / c.n, meio = c.L / 2;
         const Real seno = c.h / std::hypot(a, c.h);
         Perto(N(0, 0, a, c.h), -R() / seno, "montante inclinado");
@@ -209,6 +226,7 @@ TEST_F(EstaticaPadrao, Tesouras)
         ConfereReacoes();
         // a: the panel of the rafter (and of the lower chord but the Fink's,
         // whose lower chord has 2n - 1 panels of b).
+        if (c.tipo != TipoTrelica::Fink) ConfereSinalDasDiagonais();
         const Real meio = c.L / 2, a = c.L / (2 * c.n), b = c.L / (2 * c.n - 1);
         const Real seno = c.h / std::hypot(meio, c.h);
         Perto(N(0, 0, a, c.h / c.n), -R() / seno, "água esquerda no apoio");
