@@ -165,6 +165,13 @@ const std::vector<Secao>& SecoesAntesDasCargas()
     return secoes;
 }
 
+// The fields of a load line: node, force along X, force along Y.
+const std::vector<CampoRegistro>& CamposDasCargas()
+{
+    static const std::vector<CampoRegistro> campos{{1, 10}, {2, 15}, {3, 15}};
+    return campos;
+}
+
 // Rows 1 .. row count − 1 of the table, each a line of its fields.
 void Registros(Gravacao& g, const TabelaEntrada& grade, Origem origem, const std::vector<CampoRegistro>& campos)
 {
@@ -195,8 +202,7 @@ void Carregamento(Gravacao& g, const EstadoEntrada& estado)
         g.Literal(" = ");
         g.Campo(estado.CaixaDoCaso(q).Texto, 0, {Origem::Tipo::Contagem, Tabela::Cargas, 0, 0, caso});
         g.FimDeLinha();
-        Registros(g, estado.GradeDoCaso(q), {Origem::Tipo::Celula, Tabela::Cargas, 0, 0, caso},
-                  {{1, 10}, {2, 15}, {3, 15}});
+        Registros(g, estado.GradeDoCaso(q), {Origem::Tipo::Celula, Tabela::Cargas, 0, 0, caso}, CamposDasCargas());
     }
 }
 
@@ -236,6 +242,19 @@ std::string MensagemReleitura(std::int32_t numErro, const std::string& motivo, c
 ErroReleitura::ErroReleitura(std::int32_t numErro, const std::string& motivo, const std::string& mantido)
     : std::runtime_error(MensagemReleitura(numErro, motivo, mantido)), NumErro(numErro)
 {
+}
+
+int LarguraNoArquivo(Tabela t, int coluna)
+{
+    const auto largura = [coluna](const std::vector<CampoRegistro>& campos) {
+        for (const CampoRegistro& c : campos)
+            if (c.coluna == coluna) return c.largura;
+        return 0;
+    };
+    if (t == Tabela::Cargas) return largura(CamposDasCargas());
+    for (const Secao& s : SecoesAntesDasCargas())
+        if (s.tabela == t) return largura(s.campos);
+    return 0;
 }
 
 std::string TextoArquivoDados(const EstadoEntrada& estado)

@@ -41,6 +41,11 @@ public:
 // in Windows-1252, every line ended with CR LF. Throws ErroCaractereCp1252.
 std::string TextoArquivoDados(const EstadoEntrada& estado);
 
+// The width, in characters, in which a cell of column `coluna` of table t
+// is written into the data file; 0 for the row numbers, which the file
+// takes from the row itself (nodes) or leaves out (supports, loads).
+int LarguraNoArquivo(Tabela t, int coluna);
+
 // Saves the input state as the data file NomeArquivo and reads the new file
 // back with Abrir before it takes that name; the keyword messages of that
 // read go to `aviso`. An empty NomeArquivo writes and reads nothing.

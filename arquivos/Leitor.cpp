@@ -8,6 +8,7 @@
 
 #include "arquivos/Contagem.h"
 #include "arquivos/ParadaLeitura.h"
+#include "arquivos/PreencheTabela.h"
 #include "calculo/Modelo.h"
 #include "calculo/Perfil.h"
 #include "texto/ArquivoLeitura.h"
@@ -174,21 +175,6 @@ std::string TextoRestricao(std::int32_t codigo)
     const std::string texto = std::to_string(codigo % potencia);
     const int falta = GrausPorNo - static_cast<int>(texto.size());
     return falta > 0 ? std::string(static_cast<std::size_t>(falta), '0') + texto : texto;
-}
-
-// Sets the row count, then the spinner and the count box (whose handler may
-// write the last row's defaults), then the cells of rows 1..linhas.
-template <typename Celulas>
-void PreencheTabela(EstadoEntrada& estado, Tabela t, int linhas, Celulas celulas)
-{
-    TabelaEntrada& grade = estado.Grade(t);
-    grade.DefineNumLinhas(linhas + 1);
-    DefinePosicaoContagem(estado, t, grade.NumLinhas() - 1);
-    DefineTextoContagem(estado, t, std::to_string(grade.NumLinhas() - 1));
-    for (int i = 1; i <= linhas; ++i) {
-        grade.DefineCelula(0, i, std::to_string(i));
-        celulas(grade, i);
-    }
 }
 
 // Every load case of the model into a case of its own, its title as read;

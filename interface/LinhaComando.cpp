@@ -5,9 +5,11 @@
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Figura.h"
+#include "arquivos/TrelicaGerada.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"
+#include "interface/OpcoesGera.h"
 #include "texto/Erros.h"
 #include "texto/Numeros.h"
 
@@ -29,6 +31,16 @@ const char* const Uso =
     "                                        como ARQUIVO.dat, e depois grava em SAIDA.svg a figura da\n"
     "                                        VISTA (estrutura, deformada, esforcos ou cargas) do caso de\n"
     "                                        carga N (1 se omitido)\n"
+    "  quovara-calc --gera TIPO --vao L --altura H --paineis N [--carga P] [--banzo superior|inferior]\n"
+    "               [--modulo E] [--area A | --areas Abanzo Adiagonal Amontante] SAIDA.dat\n"
+    "                                        grava em SAIDA.dat uma treliça padrão, como o comando Salvar,\n"
+    "                                        sem analisá-la. TIPO: pratt, howe (N par), warren,\n"
+    "                                        warren-montantes, ou as tesouras fink, howe-telhado e\n"
+    "                                        pratt-telhado (N painéis em cada água, H a altura da cumeeira).\n"
+    "                                        A carga P vai para baixo em cada nó do banzo carregado, fora os\n"
+    "                                        apoios. Sem elas: --carga 10, --banzo inferior (superior nas\n"
+    "                                        tesouras), --modulo 2.1e8, --area 0.001 (aço em kN e m).\n"
+    "                                        Números com ponto ou vírgula decimal (1.5 ou 1,5)\n"
     "  quovara-calc --version                mostra a versão do programa\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
@@ -180,6 +192,17 @@ int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostrea
     return figura == Concluido ? analisado : figura;
 }
 
+// --gera TIPO ... SAIDA.dat: the truss into the input tables, then saved as
+// the save command saves them, read back; nothing else is written.
+int Gera(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream& erros)
+{
+    const auto pedido = LeOpcoesGera(a);
+    if (const std::string* erro = std::get_if<std::string>(&pedido)) return ArgumentosErrados(erros, *erro);
+    const PedidoGera& p = std::get<PedidoGera>(pedido);
+    PreencheTrelicaGerada(estado, p.Trelica);
+    return Relata(ExecutaSalvar(estado, p.Saida, AvisoEm(erros)), erros);
+}
+
 } // namespace
 
 int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
@@ -214,5 +237,6 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
         return LeEAnalisa(estado, argumentos[1], true, saida, erros);
     }
     if (argumentos[0] == "--figura") return Figura(estado, argumentos, saida, erros);
+    if (argumentos[0] == "--gera") return Gera(estado, argumentos, erros);
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

@@ -1,0 +1,187 @@
+#include "interface/OpcoesGera.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "arquivos/Colagem.h"
+#include "texto/Numeros.h"
+
+using namespace ModelosTrelica;
+
+namespace {
+
+struct Opcao {
+    const char* nome;
+    std::size_t valores;  // how many values follow it
+    const char* oQue;     // what it takes, as the messages say it
+};
+
+// The panels' range depends on the type and the chord: OQueDosPaineis.
+const Opcao Opcoes[] = {
+    {"--vao", 1, "o vão, maior que 0"},
+    {"--altura", 1, "a altura, maior que 0"},
+    {"--paineis", 1, ""},
+    {"--carga", 1, "a carga em cada nó, um número (positivo para baixo)"},
+    {"--banzo", 1, "o banzo carregado, superior ou inferior"},
+    {"--modulo", 1, "o módulo de elasticidade, maior que 0"},
+    {"--area", 1, "a área de todas as barras, maior que 0"},
+    {"--areas", 3, "as áreas dos banzos, das diagonais e dos montantes, cada uma maior que 0"},
+};
+
+const Opcao* OpcaoDoNome(std::string_view nome)
+{
+    const auto o = std::find_if(std::begin(Opcoes), std::end(Opcoes), [nome](const Opcao& o) { return o.nome == nome; });
+    return o == std::end(Opcoes) ? nullptr : o;
+}
+
+using Erro = std::string;
+
+// The options as given, their values still text, and the file names.
+struct Dadas {
+    std::map<std::string, std::vector<std::string>, std::less<>> valores;
+    std::vector<std::string> arquivos;
+
+    bool Tem(std::string_view nome) const { return valores.find(nome) != valores.end(); }
+};
+
+std::string ListaDeTipos()
+{
+    std::string lista;
+    for (const TipoTrelica t : TodosOsTipos) {
+        if (!lista.empty()) lista += t == TipoTrelica::PrattTelhado ? " ou " : ", ";
+        lista += IdentificadorDoTipo(t);
+    }
+    return lista;
+}
+
+// The arguments after the type: each option with its values, the rest
+// file names ("-" too, and everything after "--").
+std::variant<Dadas, Erro> Separa(const std::vector<std::string>& a)
+{
+    Dadas d;
+    bool soArquivos = false;
+    for (std::size_t i = 2; i < a.size(); ++i) {
+        const std::string& arg = a[i];
+        if (soArquivos || arg.size() < 2 || arg[0] != '-') {
+            d.arquivos.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            soArquivos = true;
+            continue;
+        }
+        const Opcao* o = OpcaoDoNome(arg);
+        if (!o) return Erro("opção desconhecida para --gera: " + arg + ".");
+        if (d.Tem(arg)) return Erro(arg + " dada duas vezes.");
+        if (a.size() - i - 1 < o->valores)
+            return Erro(arg + (o->valores == 1 ? " pede um valor: " : " pede três valores: ") + o->oQue + ".");
+        d.valores[arg].assign(a.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                              a.begin() + static_cast<std::ptrdiff_t>(i + 1 + o->valores));
+        i += o->valores;
+    }
+    return d;
+}
+
+// "o número de painéis, de 2 a 50, em número par", as the type on that
+// chord takes them.
+std::string OQueDosPaineis(TipoTrelica tipo, Banzo banzo)
+{
+    const FaixaPaineis f = FaixaDePaineis(tipo, banzo);
+    return std::string("o número de painéis") + (EhTesoura(tipo) ? " por água" : "") + ", de " +
+           std::to_string(f.Minimo) + " a " + std::to_string(f.Maximo) + (f.Passo == 2 ? ", em número par" : "");
+}
+
+std::optional<Erro> LeReal(const Dadas& d, const char* nome, std::size_t k, Real& valor)
+{
+    const std::string& dado = d.valores.find(nome)->second[k];
+    std::string texto = dado;
+    TrocaVirgulaDecimal(texto);
+    if (TextoEhReal(texto, valor)) return std::nullopt;
+    return std::string(nome) + ": \"" + dado + "\" não é um número; dê " + OpcaoDoNome(nome)->oQue + ".";
+}
+
+std::optional<Erro> LeBanzo(const Dadas& d, ParametrosTrelica& p)
+{
+    const auto dado = d.valores.find("--banzo");
+    if (dado == d.valores.end()) return std::nullopt;
+    const std::string& texto = dado->second[0];
+    if (texto == "superior" || texto == "inferior") {
+        p.BanzoCarregado = texto == "superior" ? Banzo::Superior : Banzo::Inferior;
+        return std::nullopt;
+    }
+    return "--banzo: \"" + texto + "\" não é superior nem inferior.";
+}
+
+// The numbers of the options; the span, the height and the panels must be
+// given.
+std::optional<Erro> LeNumeros(const Dadas& d, ParametrosTrelica& p)
+{
+    const Banzo banzo = p.BanzoCarregado.value_or(BanzoPadrao(p.Tipo));
+    for (const char* nome : {"--vao", "--altura", "--paineis"})
+        if (!d.Tem(nome)) {
+            const std::string oQue = OpcaoDoNome(nome)->oQue;
+            return "falta " + std::string(nome) + ": " + (oQue.empty() ? OQueDosPaineis(p.Tipo, banzo) : oQue) + ".";
+        }
+    const std::string& paineis = d.valores.find("--paineis")->second[0];
+    if (!TextoEhInteiro(paineis, p.Paineis))
+        return "--paineis: \"" + paineis + "\" não é um número inteiro; dê " + OQueDosPaineis(p.Tipo, banzo) + ".";
+    if (d.Tem("--area") && d.Tem("--areas")) return Erro("use --area ou --areas, não as duas.");
+    if (d.Tem("--areas")) p.Areas.assign(3, 0);
+    const std::pair<const char*, Real*> reais[] = {{"--vao", &p.Vao},     {"--altura", &p.Altura},
+                                                   {"--carga", &p.Carga}, {"--modulo", &p.Modulo},
+                                                   {"--area", &p.Areas[0]}};
+    for (const auto& [nome, valor] : reais)
+        if (d.Tem(nome))
+            if (auto erro = LeReal(d, nome, 0, *valor)) return erro;
+    for (std::size_t k = 0; k < 3 && d.Tem("--areas"); ++k)
+        if (auto erro = LeReal(d, "--areas", k, p.Areas[k])) return erro;
+    return std::nullopt;
+}
+
+// The option a refusal of the generator is about.
+std::string OpcaoDaRecusa(Parametro sobre, const Dadas& d)
+{
+    switch (sobre) {
+    case Parametro::Vao: return "--vao";
+    case Parametro::Altura: return "--altura";
+    case Parametro::Paineis: return "--paineis";
+    case Parametro::Carga: return "--carga";
+    case Parametro::Modulo: return "--modulo";
+    case Parametro::Areas: return d.Tem("--areas") ? "--areas" : "--area";
+    }
+    return "--gera";
+}
+
+std::optional<Erro> LeArquivo(const Dadas& d, std::string& saida)
+{
+    if (d.arquivos.size() > 1) return "--gera grava um só arquivo de dados, e foram dados " +
+                                      std::to_string(d.arquivos.size()) + ".";
+    if (d.arquivos.empty() || d.arquivos[0].empty()) return Erro("falta o arquivo de dados a gravar (SAIDA.dat).");
+    saida = d.arquivos[0];
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<PedidoGera, std::string> LeOpcoesGera(const std::vector<std::string>& argumentos)
+{
+    if (argumentos.size() < 2) return "--gera pede o tipo da treliça: " + ListaDeTipos() + ".";
+    ParametrosTrelica p;
+    const auto tipo = TipoDoIdentificador(argumentos[1]);
+    if (!tipo) return "tipo de treliça desconhecido: " + argumentos[1] + " (use " + ListaDeTipos() + ").";
+    p.Tipo = *tipo;
+    const auto separadas = Separa(argumentos);
+    if (const Erro* erro = std::get_if<Erro>(&separadas)) return *erro;
+    const Dadas& d = std::get<Dadas>(separadas);
+
+    PedidoGera pedido;
+    if (auto erro = LeBanzo(d, p)) return *erro;
+    if (auto erro = LeNumeros(d, p)) return *erro;
+    if (auto erro = LeArquivo(d, pedido.Saida)) return *erro;
+    auto gerada = GeraTrelica(p);
+    if (const RecusaGeracao* recusa = std::get_if<RecusaGeracao>(&gerada))
+        return OpcaoDaRecusa(recusa->Sobre, d) + ": " + recusa->Texto;
+    pedido.Trelica = std::move(std::get<TrelicaGerada>(gerada));
+    return pedido;
+}
