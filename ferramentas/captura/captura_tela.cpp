@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "desenho/configura.h"
+#include "interface/About.h"
 #include "interface/Programa.h"
 
 namespace {
@@ -51,8 +53,6 @@ int main(int argc, char** argv)
     DialogosRoteirizados dialogos(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     JanelasDoPrograma janelas(dialogos);
     TDadosEstruturaGeral& janela = janelas.DadosEstruturaGeral;
-    TAboutBox& about = janelas.AboutBox;
-    TConfig& config = janelas.Config;
     janela.show();
 
     int falhas = 0;
@@ -63,8 +63,8 @@ int main(int argc, char** argv)
             const QStringList partes = QString::fromLocal8Bit(argv[i]).split(':');
             if (partes.size() != 2) { ++falhas; continue; }
             QWidget* alvo = &janela;
-            if (partes[0] == "sobre") alvo = &about;
-            else if (partes[0] == "config") alvo = &config;
+            if (partes[0] == "sobre") alvo = &janela.AboutBox();
+            else if (partes[0] == "config") alvo = &janela.Config();
             else if (VistasDosDiagramas.contains(partes[0])) {
                 paginas->setCurrentIndex(6);
                 janela.findChild<QComboBox*>("DiagramaVista")->setCurrentIndex(VistasDosDiagramas.indexOf(partes[0]));
