@@ -66,11 +66,12 @@ TEST_F(ArquivoTexto, CorridaLongaECortadaEOrestoComecaOProximoNumero)
 }
 
 // A number read in two pieces, one before and one after the reader fills
-// its buffer again (64 KiB at a time).
+// its buffer again (64 KiB at a time). A line end among the blanks keeps
+// every line within the line bound.
 TEST_F(ArquivoTexto, NumeroQueAtravessaORecarregamentoDoBuffer)
 {
     for (const std::size_t brancos : {65530u, 65533u, 65535u, 65536u}) {
-        auto& f = Abre(std::string(brancos, ' ') + "123456 -2.5E3\r\n7\x1A" "9");
+        auto& f = Abre(std::string(99, ' ') + "\n" + std::string(brancos - 100, ' ') + "123456 -2.5E3\r\n7\x1A" "9");
         EXPECT_EQ(f.LeInteiro(), 123456) << brancos;
         EXPECT_EQ(f.LeReal(), -2500.0L) << brancos;
         EXPECT_EQ(f.LeInteiro(), 7) << brancos;
