@@ -48,14 +48,14 @@ void TDadosEstruturaGeral::MostraErroGeral(const std::exception& erro)
 void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
 {
     NomeArquivoAtual_ = nome;
-    modelo_.DefineAtual(nome.toStdString());
+    modelo_.DefineAtual(NomeNoSistema(nome));
     AtualizaLegenda();
     Equilibrio_.clear();
 }
 
 void TDadosEstruturaGeral::RegistraModelo(const QString& nome, const ResultadoComando& resultado)
 {
-    modelo_.Registra(nome.toStdString(), resultado);
+    modelo_.Registra(NomeNoSistema(nome), resultado);
     if (!modelo_.Confere()) Image1->Limpa();
     AtualizaVerificacao();
 }
@@ -80,7 +80,7 @@ void TDadosEstruturaGeral::Abrir2Click()
 {
     if (!PodeDescartarAlteracoes()) return;
     const auto nome = dialogos_.EscolheArquivoParaAbrir(this, recentes_.UltimaPasta());
-    if (nome) AbreArquivo(*nome);
+    if (nome) AbreArquivo(NomeEscolhido(*nome));
 }
 
 // Abrir's work once the file is chosen (also for a recent file and the file
@@ -120,7 +120,7 @@ void TDadosEstruturaGeral::Salvar1Click()
     const auto nome = dialogos_.EscolheArquivoParaSalvar(this, NomePropostoSalvar_, recentes_.UltimaPasta());
     if (!nome) return;
     NomePropostoSalvar_ = *nome;
-    SalvaEm(*nome);
+    SalvaEm(NomeEscolhido(*nome));
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }
