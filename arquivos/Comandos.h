@@ -70,9 +70,11 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
 // file), reading the new file back before it takes the name (Salvar). A
 // failure: NaoSalvou, "Não foi possível salvar" and what failed — the
 // system's reason naming the file, the cell or box that Windows-1252
-// cannot hold, a cell that runs into the value before it, or "Leitura
-// interrompida na etapa N (NOME)" and, when the file was kept, a line
-// saying so; NumErro is the step at which the read-back stopped.
+// cannot hold, an empty cell, a cell that runs into the value before it, a
+// read-back that gives another value than the tables (the first one, with
+// both values), or "Leitura interrompida na etapa N (NOME)"; when the file
+// was kept, a line saying so. NumErro is the step at which the read-back
+// stopped.
 ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoAviso& aviso);
 
 // The drawing as the window makes it: records the structure held in the

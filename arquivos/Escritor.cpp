@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arquivos/Releitura.h"
+#include "calculo/Modelo.h"
 #include "texto/ArquivoEscrita.h"
 #include "texto/Cp1252.h"
 #include "texto/Numeros.h"
@@ -112,6 +114,9 @@ public:
     void Celula(const TabelaEntrada& grade, const Origem& origem, int largura)
     {
         const std::string& texto = grade.Celula(origem.coluna, origem.linha);
+        if (SemValor(texto))
+            throw ErroCelulaVazia(LugarDaLinha(origem.tabela, origem.caso, origem.linha) + ": a coluna " +
+                                  grade.Celula(origem.coluna, 0) + " está vazia");
         const std::size_t inicio = bytes_.size();
         const bool depoisDeValor = inicio > inicioDaLinha_ && !Separa(bytes_.back());
         Campo(texto, largura, origem);
@@ -237,6 +242,22 @@ std::string MensagemReleitura(std::int32_t numErro, const std::string& motivo, c
     return mensagem;
 }
 
+// A whole read-back that gives another value than the one typed: the file
+// does not hold the input. The input and the model go back to what they
+// were, so that nothing shows or analyses the values read; a file of that
+// name is kept, a new name is written.
+void ConfereReleitura(ArquivoTextoEscrita& arquivo, const EntradaGuardada& digitada,
+                      const RotinasCalculo::CopiaDoModelo& modelo, EstadoEntrada& estado, const std::string& nome)
+{
+    const std::string diferenca = digitada.PrimeiraDiferenca(estado);
+    if (diferenca.empty()) return;
+    digitada.Restaura(estado);
+    modelo.Restaura();
+    if (arquivo.SubstituiArquivo()) throw ErroReleituraDiferente(diferenca + ArquivoMantido(nome));
+    arquivo.PoeNoLugar();
+    throw ErroReleituraDiferente(diferenca);
+}
+
 } // namespace
 
 ErroReleitura::ErroReleitura(std::int32_t numErro, const std::string& motivo, const std::string& mantido)
@@ -283,12 +304,15 @@ void Salvar(EstadoEntrada& estado, const std::string& NomeArquivo, const FuncaoA
         throw ErroCamposJuntos(g.Juncao());
     }
 
-    // Read back before it takes the name: a file that stops the reader
-    // never replaces one that could be read.
+    // Read back before it takes the name: a file that stops the reader, or
+    // that reads as another structure, never replaces one that could be read.
+    const EntradaGuardada digitada(estado);
+    const RotinasCalculo::CopiaDoModelo modelo;
     std::int32_t n = 0;
     std::string motivo;
     Abrir(estado, arquivo.NomeDoNovo(), n, aviso, &motivo);
     if (n != 0 && arquivo.SubstituiArquivo()) throw ErroReleitura(n, motivo, NomeArquivo);
+    if (n == 0) ConfereReleitura(arquivo, digitada, modelo, estado, NomeArquivo);
     arquivo.PoeNoLugar();
     if (n != 0) throw ErroReleitura(n, motivo, "");
 }

@@ -12,7 +12,7 @@ std::string NomeRelatorio(const std::string& NomeArquivoAtual)
 {
     const auto barra = NomeArquivoAtual.rfind('/');
     const auto inicioDoNome = barra == std::string::npos ? 0 : barra + 1;
-    const auto ponto = NomeArquivoAtual.find('.', inicioDoNome);
+    const auto ponto = NomeArquivoAtual.find('.', inicioDoNome + 1);
     return NomeArquivoAtual.substr(0, ponto) + ".sai";
 }
 

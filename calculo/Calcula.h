@@ -8,9 +8,11 @@
 namespace RotinasCalculo {
 
 // The report's name: the data file's path up to the first "." of the file's
-// own name (folders above it are not searched), then ".sai". A name without
-// "." gets ".sai" appended: dados/ponte.nova.dat → dados/ponte.sai,
-// obras.2012/ponte.dat → obras.2012/ponte.sai.
+// own name after its first character (folders above it are not searched),
+// then ".sai". A name without such a "." gets ".sai" appended:
+// dados/ponte.nova.dat → dados/ponte.sai, obras.2012/ponte.dat →
+// obras.2012/ponte.sai, .oculta.dat → .oculta.sai (a hidden file keeps its
+// own report, not the ".sai" of every hidden file of its folder).
 std::string NomeRelatorio(const std::string& NomeArquivoAtual);
 
 // Checks the model (VerificaDados), then creates the report empty, runs

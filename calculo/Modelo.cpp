@@ -1,5 +1,6 @@
 #include "calculo/Modelo.h"
 
+#include <array>
 #include <cstring>
 
 namespace RotinasCalculo {
@@ -38,32 +39,57 @@ bool MaterialLido[MaxMateriais + 1];
 bool SecaoLida[MaxSecoes + 1];
 
 namespace {
+
+// One datum of the model, as bytes.
+struct Parte {
+    void* inicio;
+    std::size_t tamanho;
+};
+
 template <typename T>
-void Zera(T& objeto) { std::memset(&objeto, 0, sizeof objeto); }
+Parte ParteDe(T& objeto)
+{
+    return {&objeto, sizeof objeto};
+}
+
+// Every datum of the model, once: what is zeroed is what is copied.
+const auto& Partes()
+{
+    static const std::array partes{
+        ParteDe(GrausPorNo),      ParteDe(NosPorBarra),      ParteDe(GrausPorBarra),    ParteDe(NumPropElasticas),
+        ParteDe(NumPropSecao),    ParteDe(DimensoesPorNo),   ParteDe(NumNos),           ParteDe(NumEquacoes),
+        ParteDe(NumBarras),       ParteDe(NumMateriais),     ParteDe(NumSecoes),        ParteDe(NumApoios),
+        ParteDe(NumCasosCarga),   ParteDe(NumNosCarregados), ParteDe(Coordenadas),      ParteDe(Incidencias),
+        ParteDe(SecaoDaBarra),    ParteDe(MaterialDaBarra),  ParteDe(PropElasticas),    ParteDe(PropSecoes),
+        ParteDe(NoApoio),         ParteDe(CodigoRestricao),  ParteDe(DeslocPrescritos), ParteDe(NoCarregado),
+        ParteDe(CargasNodais),    ParteDe(NoLido),           ParteDe(BarraLida),        ParteDe(MaterialLido),
+        ParteDe(SecaoLida),
+    };
+    return partes;
+}
+
 } // namespace
 
 void ZeraModelo()
 {
-    GrausPorNo = NosPorBarra = GrausPorBarra = 0;
-    NumPropElasticas = NumPropSecao = DimensoesPorNo = 0;
-    NumNos = NumEquacoes = NumBarras = NumMateriais = NumSecoes = 0;
-    NumApoios = NumCasosCarga = 0;
-    Zera(NumNosCarregados);
-    Zera(Coordenadas);
-    Zera(Incidencias);
-    Zera(SecaoDaBarra);
-    Zera(MaterialDaBarra);
-    Zera(PropElasticas);
-    Zera(PropSecoes);
-    Zera(NoApoio);
-    Zera(CodigoRestricao);
-    Zera(DeslocPrescritos);
-    Zera(NoCarregado);
-    Zera(CargasNodais);
-    Zera(NoLido);
-    Zera(BarraLida);
-    Zera(MaterialLido);
-    Zera(SecaoLida);
+    for (const Parte& p : Partes()) std::memset(p.inicio, 0, p.tamanho);
+}
+
+CopiaDoModelo::CopiaDoModelo()
+{
+    for (const Parte& p : Partes()) {
+        const auto* bytes = static_cast<const unsigned char*>(p.inicio);
+        bytes_.insert(bytes_.end(), bytes, bytes + p.tamanho);
+    }
+}
+
+void CopiaDoModelo::Restaura() const
+{
+    const unsigned char* origem = bytes_.data();
+    for (const Parte& p : Partes()) {
+        std::memcpy(p.inicio, origem, p.tamanho);
+        origem += p.tamanho;
+    }
 }
 
 } // namespace RotinasCalculo

@@ -5,6 +5,7 @@
 // the drawing only read it. A read overwrites it in place and never clears
 // it: rows that a file does not write keep what an earlier file left there.
 #include <cstdint>
+#include <vector>
 
 #include "texto/Real.h"
 
@@ -68,5 +69,16 @@ extern bool SecaoLida[MaxSecoes + 1];
 
 // Everything back to zero, as at program start (a new structure; tests).
 void ZeraModelo();
+
+// The whole model as it stands, kept to be put back later: a read that must
+// not stay (a save whose file does not read back as the tables) is undone.
+class CopiaDoModelo {
+public:
+    CopiaDoModelo();
+    void Restaura() const;
+
+private:
+    std::vector<unsigned char> bytes_;
+};
 
 } // namespace RotinasCalculo

@@ -1,8 +1,14 @@
 #pragma once
 // The data files the user opened or saved last, and the folder of the last
 // one: the one thing kept from a run to the next, in the user's settings
-// (organisation and application "Quovara"). Each call reads or writes the
-// settings, so that programs running side by side share them.
+// file, Quovara/Quovara.conf in the user's configuration folder
+// ($XDG_CONFIG_HOME, or ~/.config). Each call reads or writes the file, so
+// that programs running side by side share it.
+//
+// The toolkit opens that file with a blocking open(): a FIFO there would
+// keep the window waiting for ever. So the file is opened only when it is a
+// regular file or absent; anything else (a FIFO, a device, a socket, a
+// folder) is left alone: the list is then empty and nothing is kept.
 #include <QString>
 #include <QStringList>
 
@@ -19,4 +25,8 @@ public:
     void Lembra(const QString& arquivo);
     // Takes the file out of the list; the last folder stays.
     void Esquece(const QString& arquivo);
+
+    // Why the settings file is left alone, as the user is told at start;
+    // empty when it can be used.
+    static QString Impedimento();
 };

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
@@ -12,6 +11,7 @@
 
 #include "desenho/FiguraComTitulo.h"
 #include "desenho/SvgDesenho.h"
+#include "interface/NomesDeArquivo.h"
 #include "interface/PintaDesenho.h"
 #include "texto/ArquivoEscrita.h"
 #include "texto/Caminho.h"
@@ -28,7 +28,7 @@ std::runtime_error Falha(const QString& nome, const QString& motivo)
 // Portuguese, and an old file of that name stays whole until the new one is.
 void GravaBytes(const QString& nome, const QByteArray& bytes)
 {
-    ArquivoTextoEscrita arquivo(QFile::encodeName(nome).toStdString(), ArquivoTextoEscrita::Modo::Substituicao);
+    ArquivoTextoEscrita arquivo(NomeNoSistema(nome), ArquivoTextoEscrita::Modo::Substituicao);
     arquivo.Escreve(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     arquivo.Fecha();
 }
@@ -74,7 +74,7 @@ void GravaPdf(const QString& nome, const FiguraDiagrama& f)
 void ExportaDiagrama(const QString& nome, const EstruturaAnalisada& estrutura, const OpcoesDiagrama& opcoes,
                      int largura, int altura, const Enquadramento& enquadramento, const QString& dados)
 {
-    if (MesmoArquivo(QFile::encodeName(nome).toStdString(), QFile::encodeName(dados).toStdString()))
+    if (MesmoArquivo(NomeNoSistema(nome), NomeNoSistema(dados)))
         throw Falha(nome, QStringLiteral("substituiria o próprio arquivo de dados"));
     const QString extensao = QFileInfo(nome).suffix().toLower();
     // The PDF's records at four pixels per screen pixel: finer placing once
@@ -84,7 +84,7 @@ void ExportaDiagrama(const QString& nome, const EstruturaAnalisada& estrutura, c
         throw Falha(nome, QStringLiteral("use a extensão .svg, .png ou .pdf"));
     const FiguraDiagrama f = FiguraDoDiagrama(estrutura, opcoes, Quadro{largura, altura, ampliacao}, enquadramento);
     if (extensao == "svg") {
-        GravaSvg(f.Registros, f.Largura, f.Altura, f.Titulo, QFile::encodeName(nome).toStdString());
+        GravaSvg(f.Registros, f.Largura, f.Altura, f.Titulo, NomeNoSistema(nome));
     } else if (extensao == "png") {
         GravaPng(nome, f);
     } else {

@@ -76,7 +76,7 @@ bool TDadosEstruturaGeral::SalvaEm(const QString& nome)
     if (resultado.Concluido()) GuardaRetrato();
     // The file, when there is one (its read-back may have failed), goes to
     // the top of the recent files.
-    if (QFileInfo(nome).isFile()) recentes_.Lembra(nome);
+    if (EhArquivoComum(nome)) recentes_.Lembra(nome);
     MostraResultado(resultado);
     return resultado.Concluido();
 }

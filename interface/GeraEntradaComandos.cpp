@@ -50,14 +50,14 @@ void TDadosEstruturaGeral::MostraErroGeral(const std::exception& erro)
 void TDadosEstruturaGeral::DefineNomeArquivoAtual(const QString& nome)
 {
     NomeArquivoAtual_ = nome;
-    modelo_.DefineAtual(nome.toStdString());
+    modelo_.DefineAtual(NomeNoSistema(nome));
     AtualizaLegenda();
     Equilibrio_.clear();
 }
 
 void TDadosEstruturaGeral::RegistraModelo(const QString& nome, const ResultadoComando& resultado)
 {
-    modelo_.Registra(nome.toStdString(), resultado);
+    modelo_.Registra(NomeNoSistema(nome), resultado);
     if (!modelo_.Confere()) LimpaDesenho();
     AtualizaVerificacao();
 }
@@ -82,7 +82,7 @@ void TDadosEstruturaGeral::Abrir2Click()
 {
     if (!PodeDescartarAlteracoes()) return;
     const auto nome = dialogos_.EscolheArquivoParaAbrir(this, recentes_.UltimaPasta());
-    if (nome) AbreArquivo(*nome);
+    if (nome) AbreArquivo(NomeEscolhido(*nome));
 }
 
 // Abrir's work once the file is chosen (also for a recent file and the file
@@ -132,7 +132,7 @@ bool TDadosEstruturaGeral::SalvaComDialogo()
 {
     const QString proposto = NomeArquivoAtual_.isEmpty() ? QStringLiteral("teste") : NomeArquivoAtual_;
     const auto nome = dialogos_.EscolheArquivoParaSalvar(this, proposto, recentes_.UltimaPasta());
-    return nome && SalvaEm(*nome);
+    return nome && SalvaEm(NomeEscolhido(*nome));
 }
 
 void TDadosEstruturaGeral::Sair1Click() { close(); }

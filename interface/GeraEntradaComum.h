@@ -1,10 +1,10 @@
 #pragma once
 // What the main window's command files (GeraEntrada*.cpp) share.
-#include <string>
-
-#include <QFile>
 #include <QFont>
 #include <QString>
+
+// File names as bytes: NomeNoSistema gives the bytes the system takes.
+#include "interface/NomesDeArquivo.h"
 
 // The client area as designed: the tool bar at the top, the status bar at
 // the bottom, the tabs between them.
@@ -17,9 +17,6 @@ inline QFont Fonte(const char* familia, int pixels)
     fonte.setPixelSize(pixels);
     return fonte;
 }
-
-// A file name as the system takes it, from the name the dialogs give.
-inline std::string NomeNoSistema(const QString& nome) { return QFile::encodeName(nome).toStdString(); }
 
 // Said by the commands that need the current data file when there is none.
 inline QString SemArquivoAtual() { return QStringLiteral("Abra ou salve um arquivo de dados primeiro."); }

@@ -1,11 +1,11 @@
 // The menu "Arquivo ▸ Recentes" of the main window: the last files opened or
 // saved, each opened as Abrir opens it; one that is gone is taken out.
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 
 #include "controles/Dialogos.h"
 #include "interface/GeraEntrada.h"
+#include "interface/NomesDeArquivo.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ void TDadosEstruturaGeral::PreencheRecentes()
 
 void TDadosEstruturaGeral::AbreRecente(const QString& nome)
 {
-    if (QFileInfo(nome).isFile()) {
-        if (PodeDescartarAlteracoes()) AbreArquivo(nome);
+    if (const QString arquivo = NomeEscolhido(nome); EhArquivoComum(arquivo)) {
+        if (PodeDescartarAlteracoes()) AbreArquivo(arquivo);
         return;
     }
     recentes_.Esquece(nome);

@@ -1,5 +1,6 @@
 #include "interface/LinhaComando.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "arquivos/Comandos.h"
@@ -43,6 +44,8 @@ const char* const Uso =
     "                                        Números com ponto ou vírgula decimal (1.5 ou 1,5)\n"
     "  quovara-calc --version                mostra a versão do programa\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
+    "  --                                    termina as opções: o que vem depois é nome de arquivo, mesmo\n"
+    "                                        que comece por - (quovara-calc -- -ponte.dat)\n"
     "\n"
     "Códigos de saída:\n"
     "  0  concluído\n"
@@ -53,6 +56,30 @@ const char* const Uso =
     "  5  não foi possível gravar o desenho ou a figura\n"
     "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n"
     "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
+
+// The arguments, with the first "--" taken out: it ends the options, so
+// that every argument after it is a name, even one that starts with "-".
+class Argumentos {
+public:
+    explicit Argumentos(const std::vector<std::string>& argumentos) : lista_(argumentos)
+    {
+        const auto fim = std::find(lista_.begin(), lista_.end(), "--");
+        nomesDesde_ = static_cast<std::size_t>(fim - lista_.begin());
+        if (fim != lista_.end()) lista_.erase(fim);
+    }
+    std::size_t size() const { return lista_.size(); }
+    bool empty() const { return lista_.empty(); }
+    const std::string& operator[](std::size_t i) const { return lista_[i]; }
+    // Whether argument i is the option `opcao`; after "--" none is.
+    bool Opcao(std::size_t i, const char* opcao) const { return i < nomesDesde_ && lista_[i] == opcao; }
+    // Whether argument i stands where an option may, written as one ("-x";
+    // "-" alone is a name).
+    bool PareceOpcao(std::size_t i) const { return i < nomesDesde_ && lista_[i].size() > 1 && lista_[i][0] == '-'; }
+
+private:
+    std::vector<std::string> lista_;
+    std::size_t nomesDesde_;
+};
 
 int ArgumentosErrados(std::ostream& erros, const std::string& motivo)
 {
@@ -168,9 +195,9 @@ int LeEAnalisa(EstadoEntrada& estado, const std::string& nome, bool desenha, std
 // ARQUIVO.dat does, then writes the figure. The view and the case are
 // checked before anything is written: the case against the file's load
 // cases once it is read.
-int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream& saida, std::ostream& erros)
+int Figura(EstadoEntrada& estado, const Argumentos& a, std::ostream& saida, std::ostream& erros)
 {
-    const bool comCaso = a.size() == 6 && a[4] == "--caso";
+    const bool comCaso = a.size() == 6 && a.Opcao(4, "--caso");
     if ((a.size() != 4 && !comCaso) || a[3].empty())
         return ArgumentosErrados(erros, "--figura pede VISTA, ARQUIVO.dat e SAIDA.svg, e talvez --caso N.");
     const auto vista = VistaFiguraDoNome(a[1]);
@@ -205,38 +232,43 @@ int Gera(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream&
 
 } // namespace
 
-int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
+int ExecutaQuovaraCalc(const std::vector<std::string>& lista, std::ostream& saida, std::ostream& erros)
 {
-    if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
+    const Argumentos argumentos(lista);
+    if (argumentos.size() == 1 && (argumentos.Opcao(0, "--help") || argumentos.Opcao(0, "-h"))) {
         return EscreveNaSaida(saida, erros, Uso, "Não foi possível escrever a ajuda na saída padrão");
     }
-    if (argumentos.size() == 1 && argumentos[0] == "--version")
+    if (argumentos.size() == 1 && argumentos.Opcao(0, "--version"))
         return EscreveNaSaida(saida, erros, std::string("quovara-calc ") + QUOVARA_VERSAO + "\n",
                               "Não foi possível escrever a versão na saída padrão");
     if (argumentos.empty()) return ArgumentosErrados(erros, "falta o arquivo de dados.");
 
     ConfiguracaoDesenho configuracao;
     EstadoEntrada estado(configuracao);
-    if (argumentos[0] == "--verifica") {
+    if (argumentos.Opcao(0, "--verifica")) {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--verifica pede um arquivo de dados.");
         return Relata(ExecutaAbrir(estado, argumentos[1], AvisoEm(erros), {}, DestinoLeitura::SoModelo), erros);
     }
-    if (argumentos[0] == "--confere") {
+    if (argumentos.Opcao(0, "--confere")) {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--confere pede um arquivo de dados.");
         return Confere(estado, argumentos[1], saida, erros);
     }
-    if (argumentos.size() == 1 && argumentos[0].rfind("-", 0) != 0)
+    if (argumentos.size() == 1 && !argumentos.PareceOpcao(0))
         return LeEAnalisa(estado, argumentos[0], false, saida, erros);
-    if (argumentos[0] == "--regrava") {
+    if (argumentos.Opcao(0, "--regrava")) {
         if (argumentos.size() != 3 || argumentos[2].empty())
             return ArgumentosErrados(erros, "--regrava pede ENTRADA.dat e SAIDA.dat.");
         return Regrava(estado, argumentos[1], argumentos[2], erros);
     }
-    if (argumentos[0] == "--desenho") {
+    if (argumentos.Opcao(0, "--desenho")) {
         if (argumentos.size() != 2) return ArgumentosErrados(erros, "--desenho pede um arquivo de dados.");
         return LeEAnalisa(estado, argumentos[1], true, saida, erros);
     }
-    if (argumentos[0] == "--figura") return Figura(estado, argumentos, saida, erros);
-    if (argumentos[0] == "--gera") return Gera(estado, argumentos, erros);
+    if (argumentos.Opcao(0, "--figura")) return Figura(estado, argumentos, saida, erros);
+    // --gera reads its own options, "--" included.
+    if (argumentos.Opcao(0, "--gera")) return Gera(estado, lista, erros);
+    if (!argumentos.PareceOpcao(0))
+        return ArgumentosErrados(erros, "só um arquivo de dados pode ser analisado de cada vez (foram dados " +
+                                            std::to_string(argumentos.size()) + ").");
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

@@ -1,11 +1,11 @@
 #include "interface/Programa.h"
 
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -14,6 +14,7 @@
 #include "interface/FechaAposPintar.h"
 #include "interface/Fontes.h"
 #include "interface/Icones.h"
+#include "interface/NomesDeArquivo.h"
 
 namespace {
 
@@ -51,6 +52,17 @@ void InstalaTraducoesDoToolkit()
     }
 }
 
+// The whole path of a name given on the command line, as the open dialog
+// gives it, its bytes kept (interface/NomesDeArquivo.h).
+QString CaminhoInteiro(const std::string& nome)
+{
+    std::string caminho = nome;
+    std::error_code erro;
+    const std::filesystem::path atual = nome.starts_with('/') ? std::filesystem::path() : std::filesystem::current_path(erro);
+    if (!atual.empty() && !erro) caminho = atual.string() + "/" + nome;
+    return QDir::cleanPath(NomeNaJanela(caminho));
+}
+
 } // namespace
 
 void PreparaAplicacao()
@@ -63,18 +75,16 @@ void PreparaAplicacao()
     InstalaFontesSubstitutas();
 }
 
-JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos) : DadosEstruturaGeral(Configuracao, dialogos) {}
+JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos) : dialogos(dialogos), DadosEstruturaGeral(Configuracao, dialogos) {}
 
 void IniciaJanelas(JanelasDoPrograma& janelas, const ArgumentosJanela& argumentos)
 {
     TDadosEstruturaGeral& janela = janelas.DadosEstruturaGeral;
     janela.show();
-    QTimer::singleShot(0, &janela, [&janela, argumentos] {
-        if (argumentos.Arquivo) {
-            // The whole path, as the open dialog gives it.
-            const QString nome = QFile::decodeName(QByteArray::fromStdString(*argumentos.Arquivo));
-            janela.AbreArquivo(QDir::cleanPath(QDir::current().absoluteFilePath(nome)));
-        }
+    QTimer::singleShot(0, &janela, [&janela, &dialogos = janelas.dialogos, argumentos] {
+        const QString impedimento = ArquivosRecentes::Impedimento();
+        if (!impedimento.isEmpty()) dialogos.Mensagem(&janela, impedimento);
+        if (argumentos.Arquivo) janela.AbreArquivo(CaminhoInteiro(*argumentos.Arquivo));
         if (argumentos.SaiAposPintar) FechaAposPrimeiraPintura(janela);
     });
 }

@@ -16,11 +16,14 @@ struct JanelasDoPrograma {
     // The dialogs the commands open: the platform's, or a test's script.
     explicit JanelasDoPrograma(Dialogos& dialogos);
 
+    Dialogos& dialogos;
     ConfiguracaoDesenho Configuracao;
     TDadosEstruturaGeral DadosEstruturaGeral;
 };
 
-// Shows the main window; once the event loop runs, a data file named on the
-// command line is opened as the Abrir command opens the file chosen in its
-// dialog, and the measuring option closes the window after the next paint.
+// Shows the main window; once the event loop runs, a settings file that
+// cannot be used is told (ArquivosRecentes::Impedimento), a data file named
+// on the command line is opened as the Abrir command opens the file chosen
+// in its dialog, and the measuring option closes the window after the next
+// paint.
 void IniciaJanelas(JanelasDoPrograma& janelas, const ArgumentosJanela& argumentos);

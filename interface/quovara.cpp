@@ -9,10 +9,12 @@
 
 #include "interface/Programa.h"
 #include "texto/DescritoresPadrao.h"
+#include "texto/SinaisDeEscrita.h"
 
 int main(int argc, char** argv)
 {
     ReservaDescritoresPadrao();
+    IgnoraSinaisDeEscrita();
     QApplication aplicacao(argc, argv);  // takes the toolkit's own options out of argv
     const ArgumentosJanela argumentos = LeArgumentosJanela(std::vector<std::string>(argv + 1, argv + argc));
     if (!argumentos.Erro.empty()) std::cerr << argumentos.Erro;

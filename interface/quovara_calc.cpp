@@ -5,10 +5,12 @@
 
 #include "interface/LinhaComando.h"
 #include "texto/DescritoresPadrao.h"
+#include "texto/SinaisDeEscrita.h"
 
 int main(int argc, char** argv)
 {
     ReservaDescritoresPadrao();
+    IgnoraSinaisDeEscrita();
     try {
         const std::vector<std::string> argumentos(argv + 1, argv + argc);
         return ExecutaQuovaraCalc(argumentos, std::cout, std::cerr);

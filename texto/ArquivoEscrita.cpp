@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,19 +14,6 @@
 #include "texto/Provisorios.h"
 
 namespace {
-
-// The file a replacement puts in place: the name itself, or the file that a
-// link of that name points to.
-std::string SegueLink(const std::string& nome)
-{
-    struct stat info{};
-    if (::lstat(nome.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return nome;
-    char* real = ::realpath(nome.c_str(), nullptr);
-    if (!real) return nome;
-    std::string resolvido(real);
-    std::free(real);
-    return resolvido;
-}
 
 // Six letters or digits that differ from call to call; a clash with an
 // existing file is caught by O_EXCL and another name is drawn.
@@ -59,18 +46,18 @@ ArquivoTextoEscrita::ArquivoTextoEscrita(const std::string& nome, Modo modo) : m
         AbreNoLugar();
         return;
     }
-    destino_ = modo == Modo::Substituicao ? SegueLink(nome) : nome;
+    EntraNaPasta();
     struct stat info{};
-    const bool existe =
-        (modo == Modo::Substituicao ? ::stat(destino_.c_str(), &info) : ::lstat(destino_.c_str(), &info)) == 0;
-    if (existe && S_ISDIR(info.st_mode)) throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, EISDIR));
+    const int segue = modo == Modo::Substituicao ? 0 : AT_SYMLINK_NOFOLLOW;
+    const bool existe = ::fstatat(pasta_, destino_.c_str(), &info, segue) == 0;
+    if (existe && S_ISDIR(info.st_mode)) Recusa(EISDIR);
     const bool regular = existe && S_ISREG(info.st_mode);
     // A file the saver may not write stays so: the rename would get past its
     // permission bits, which only guard its contents. (A link is replaced,
     // whatever the file it points to allows.)
     if ((modo == Modo::Substituicao ? existe : regular) &&
-        ::faccessat(AT_FDCWD, destino_.c_str(), W_OK, AT_EACCESS) != 0)
-        throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, errno));
+        ::faccessat(pasta_, destino_.c_str(), W_OK, AT_EACCESS) != 0)
+        Recusa(errno);
     if (existe && !regular && !(modo == Modo::Troca && S_ISLNK(info.st_mode))) {
         modo_ = Modo::Direto;
         AbreNoLugar();
@@ -84,22 +71,49 @@ ArquivoTextoEscrita::ArquivoTextoEscrita(const std::string& nome, Modo modo) : m
     AbreProvisorio();
 }
 
-// The name itself, opened for writing and emptied. A pipe is opened without
-// waiting for a reader, then written as any pipe once one is there.
+// The folder of the entry the new file will replace, open, and the entry's
+// name in it: in Substituicao the entry a link of that name points to, link
+// after link (texto/Caminho.h); in Troca the name itself.
+void ArquivoTextoEscrita::EntraNaPasta()
+{
+    EntradaDePasta entrada;
+    if (modo_ == Modo::Substituicao) {
+        entrada = SegueLinks(nome_);
+    } else {
+        entrada = {::open(PastaDe(nome_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), NomeDe(nome_), nome_};
+        if (entrada.pasta < 0) Recusa(errno);
+    }
+    pasta_ = entrada.pasta;
+    destino_ = entrada.nome;
+    caminho_ = entrada.caminho;
+}
+
+// The file cannot be created: nothing was, and the folder is let go.
+void ArquivoTextoEscrita::Recusa(int codigo)
+{
+    Esquece();
+    throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, codigo));
+}
+
+// The name itself (or, after its links were followed, the entry they lead
+// to), opened for writing and emptied. A pipe is opened without waiting for
+// a reader, then written as any pipe once one is there.
 void ArquivoTextoEscrita::AbreNoLugar()
 {
-    fd_ = ::open(nome_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, errno));
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags != -1) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK;
+    fd_ = pasta_ >= 0 ? ::openat(pasta_, destino_.c_str(), flags, 0666) : ::open(nome_.c_str(), flags, 0666);
+    if (fd_ < 0) Recusa(errno);
+    Esquece();
+    const int estado = ::fcntl(fd_, F_GETFL);
+    if (estado != -1) ::fcntl(fd_, F_SETFL, estado & ~O_NONBLOCK);
 }
 
 // Creates the new file, hidden, in the folder of the one it replaces; with
-// mode 0666 less the umask, as a file created in place would have.
+// mode 0666 less the umask, as a file created in place would have. A folder
+// the user may not write refuses it, whatever the old file allows: the
+// message says it is the folder.
 void ArquivoTextoEscrita::AbreProvisorio()
 {
-    pasta_ = ::open(PastaDe(destino_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (pasta_ < 0) throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, errno));
     int codigo = EEXIST;
     for (int tentativa = 0; tentativa < 100 && codigo == EEXIST; ++tentativa) {
         provisorio_ = ".quovara-" + Sufixo() + ".tmp";
@@ -109,7 +123,26 @@ void ArquivoTextoEscrita::AbreProvisorio()
     }
     provisorio_.clear();
     Esquece();
+    if (codigo == EACCES) throw ErroEntradaSaida("Não foi possível criar \"" + nome_ + "\": " + PastaSemEscrita());
     throw ErroEntradaSaida(MensagemErroSistema("criar", nome_, codigo));
+}
+
+std::string ArquivoTextoEscrita::PastaSemEscrita() const
+{
+    const std::string pasta = PastaDe(caminho_);
+    return (pasta == "." ? "a pasta atual" : "a pasta \"" + pasta + "\"") + " não permite criar arquivos";
+}
+
+// The new file takes the name: by its path, as given (a folder renamed
+// meanwhile no longer holds that name, and the replacement fails), or by
+// the folder's descriptor when the path is too long for the system.
+int ArquivoTextoEscrita::Renomeia(unsigned int como) const
+{
+    const bool curto = caminho_.size() < PATH_MAX;
+    const int pasta = curto ? AT_FDCWD : pasta_;
+    const char* nome = curto ? caminho_.c_str() : destino_.c_str();
+    if (como == 0) return ::renameat(pasta_, provisorio_.c_str(), pasta, nome);
+    return ::renameat2(pasta_, provisorio_.c_str(), pasta, nome, como);
 }
 
 ArquivoTextoEscrita::~ArquivoTextoEscrita()
@@ -238,7 +271,7 @@ void ArquivoTextoEscrita::PoeNoLugar()
         TrocaPeloNome();
         return;
     }
-    if (::renameat(pasta_, provisorio_.c_str(), AT_FDCWD, destino_.c_str()) != 0) Falha("substituir", errno);
+    if (Renomeia(0) != 0) Falha("substituir", errno);
     Esquece();
 }
 
@@ -250,18 +283,23 @@ void ArquivoTextoEscrita::PoeNoLugar()
 void ArquivoTextoEscrita::TrocaPeloNome()
 {
     if (existe_) {
-        if (::renameat2(pasta_, provisorio_.c_str(), AT_FDCWD, destino_.c_str(), RENAME_EXCHANGE) == 0) {
+        if (Renomeia(RENAME_EXCHANGE) == 0) {
             ::unlinkat(pasta_, provisorio_.c_str(), 0);
             Esquece();
             return;
         }
         if (!TrocaIndisponivel(errno)) Falha("substituir", errno);
     }
-    if (::renameat(pasta_, provisorio_.c_str(), AT_FDCWD, destino_.c_str()) != 0) Falha("substituir", errno);
+    if (Renomeia(0) != 0) Falha("substituir", errno);
     Esquece();
 }
 
+// The new file by its folder's path; by the folder's descriptor (through
+// /proc) when that path is too long for the system to look up.
 std::string ArquivoTextoEscrita::NomeDoNovo() const
 {
-    return provisorio_.empty() ? nome_ : PastaDe(destino_) + "/" + provisorio_;
+    if (provisorio_.empty()) return nome_;
+    const std::string caminho = PastaDe(caminho_) + "/" + provisorio_;
+    if (caminho.size() < PATH_MAX) return caminho;
+    return "/proc/self/fd/" + std::to_string(pasta_) + "/" + provisorio_;
 }

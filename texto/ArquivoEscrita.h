@@ -16,7 +16,10 @@
 //   PoeNoLugar) removes the new file. The new file takes the old one's
 //   permission bits (and, where the system allows, its owner); an old file
 //   that the saver may not write fails as in Direto. A name that is a link
-//   is followed, so the file it points to is replaced and the link stays.
+//   is followed, link after link (texto/Caminho.h, SegueLinks), so the file
+//   it points to is replaced and the link stays; a link that points to
+//   nothing gets the file it names; links that go round in a cycle are
+//   refused.
 // - Troca (the report, the drawing's file): a new file in the same folder,
 //   as in Substituicao, that takes the name itself when closed: a link of
 //   that name is replaced, never written through, and a file with another
@@ -25,9 +28,11 @@
 //   written, also after a refused write (what the system took, as Direto
 //   leaves it); an object destroyed before Fecha removes the new file.
 //
-// In Substituicao and Troca a name that is an existing file other than a
-// regular one or a link (a device, a pipe) is written in place as in
-// Direto; a pipe that nobody reads fails at once (ENXIO) instead of waiting
+// In Substituicao and Troca the new file is created in the folder of the
+// file it replaces: a folder the user may not write refuses it ("a pasta
+// ... não permite criar arquivos"), even when the old file is writable. A
+// name that is an existing file other than a regular one or a link (a
+// device, a pipe) is written in place as in Direto; a pipe that nobody reads fails at once (ENXIO) instead of waiting
 // for a reader. The new file is removed through its folder's descriptor,
 // which finds it after the folder was renamed, and SIGTERM, SIGHUP or
 // SIGINT remove it before the process ends (texto/Provisorios.h).
@@ -82,8 +87,12 @@ public:
 private:
     static constexpr std::size_t TamanhoBuffer = 65536;
 
+    void EntraNaPasta();
+    [[noreturn]] void Recusa(int codigo);
     void AbreNoLugar();
     void AbreProvisorio();
+    std::string PastaSemEscrita() const;
+    int Renomeia(unsigned int como) const;
     void EscreveAlemDoBuffer(std::string_view bytes);
     void Descarrega();
     void ConcluiProvisorio();
@@ -95,9 +104,10 @@ private:
 
     Modo modo_;
     std::string nome_;        // the name the caller gave, for the messages
-    std::string destino_;     // the name the new file takes (Substituicao: links followed)
-    std::string provisorio_;  // the new file's name in its folder, while it is not in place
-    int pasta_ = -1;          // the new file's folder, open while the new file exists
+    std::string destino_;         // the name the new file takes in pasta_ (Substituicao: links followed)
+    std::string caminho_;         // the same entry as a path from the current folder
+    std::string provisorio_;      // the new file's name in its folder, while it is not in place
+    int pasta_ = -1;              // the new file's folder, open while the new file exists
     int registro_ = -1;       // the new file's entry among those a signal removes
     int fd_ = -1;
     // Only the bytes written are ever touched: no clearing of the whole.

@@ -15,10 +15,18 @@ namespace {
 constexpr int FimDeArquivoDos = 0x1A;
 constexpr std::size_t MaxCorridaInteiro = 32;
 constexpr std::size_t MaxCorridaReal = 64;
+
+[[noreturn]] void NaoEComum(const std::string& nome)
+{
+    throw ErroEntradaSaida("Não foi possível abrir \"" + nome + "\": não é um arquivo comum");
+}
+
 } // namespace
 
 ArquivoTextoLeitura::ArquivoTextoLeitura(const std::string& nome) : nome_(nome)
 {
+    struct stat antes{};
+    if (::stat(nome.c_str(), &antes) == 0 && !S_ISREG(antes.st_mode) && !S_ISDIR(antes.st_mode)) NaoEComum(nome);
     fd_ = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, errno));
     struct stat info{};
@@ -27,7 +35,7 @@ ArquivoTextoLeitura::ArquivoTextoLeitura(const std::string& nome) : nome_(nome)
         ::close(fd_);
         fd_ = -1;
         if (S_ISDIR(info.st_mode)) throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, EISDIR));
-        if (info.st_mode != 0) throw ErroEntradaSaida("Não foi possível abrir \"" + nome + "\": não é um arquivo comum");
+        if (info.st_mode != 0) NaoEComum(nome);
         throw ErroEntradaSaida(MensagemErroSistema("abrir", nome, codigo));
     }
     tamanho_ = info.st_size;
@@ -82,6 +90,7 @@ void ArquivoTextoLeitura::Recarrega()
     const std::size_t contada = std::min(contadaAte_, fim_);
     linhasAnteriores_ += FinsDeLinha(buffer_ + contada, fim_ - contada);
     contadaAte_ = 0;
+    const char ultimoAnterior = fim_ > 0 ? buffer_[fim_ - 1] : '\0';
     posicao_ = 0;
     fim_ = 0;
     ssize_t n;
@@ -89,6 +98,34 @@ void ArquivoTextoLeitura::Recarrega()
     if (n < 0) throw ErroEntradaSaida(MensagemErroSistema("ler", nome_, errno));
     fim_ = static_cast<std::size_t>(n);
     lidos_ += n;
+    if (fim_ > 0) MedeLinhaQueAtravessa(ultimoAnterior);
+}
+
+// The line that the reader is in, crossing from the bytes used up into the
+// new ones: from its start up to its line end (LF, a CR just before it not
+// counted), or up to a byte 1A hex or the end of the new bytes. A line above
+// the bound always crosses a buffer's end (the buffer is no larger), so it
+// is stopped here, however the reader takes it; one whose end is still
+// beyond the new bytes is measured again at the next refill. `ultimoAnterior`
+// is the byte before the new ones.
+void ArquivoTextoLeitura::MedeLinhaQueAtravessa(char ultimoAnterior)
+{
+    const std::int64_t inicioDoBuffer = lidos_ - static_cast<std::int64_t>(fim_);
+    const auto* lf = static_cast<const char*>(std::memchr(buffer_, '\n', fim_));
+    const std::size_t fimDaLinha = lf ? static_cast<std::size_t>(lf - buffer_) : fim_;
+    const auto* dos = static_cast<const char*>(std::memchr(buffer_, FimDeArquivoDos, fimDaLinha));
+    std::int64_t comprimento = inicioDoBuffer - inicioDaLinha_;
+    if (dos) {
+        comprimento += dos - buffer_;
+    } else {
+        comprimento += static_cast<std::int64_t>(fimDaLinha);
+        if (lf && (fimDaLinha > 0 ? buffer_[fimDaLinha - 1] : ultimoAnterior) == '\r') --comprimento;
+    }
+    if (comprimento > static_cast<std::int64_t>(MaxBytesLinha))
+        throw ErroLimite("A linha " + std::to_string(LinhaAtual()) + " passa de " + std::to_string(MaxBytesLinha) +
+                         " caracteres, o maior comprimento de linha aceito");
+    if (const void* ultimo = ::memrchr(buffer_, '\n', fim_))
+        inicioDaLinha_ = inicioDoBuffer + (static_cast<const char*>(ultimo) - buffer_) + 1;
 }
 
 // Refills the buffer when it is used up; a byte 1A hex, or the end of the
@@ -118,13 +155,7 @@ std::string ArquivoTextoLeitura::LeLinha()
 {
     std::string linha;
     int b = Avanca();
-    for (; b >= 0 && b != '\n'; b = Avanca()) {
-        // A CR before the line end is not counted.
-        if (linha.size() >= MaxBytesLinha && (b != '\r' || linha.size() > MaxBytesLinha))
-            throw ErroLimite("A linha " + std::to_string(LinhaAtual()) + " passa de " + std::to_string(MaxBytesLinha) +
-                             " caracteres, o maior comprimento de linha aceito");
-        linha += static_cast<char>(b);
-    }
+    for (; b >= 0 && b != '\n'; b = Avanca()) linha += static_cast<char>(b);
     // LF ends a line; a CR just before it belongs to the line end.
     if (b == '\n' && !linha.empty() && linha.back() == '\r') linha.pop_back();
     return linha;

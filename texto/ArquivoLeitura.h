@@ -13,9 +13,9 @@
 //
 // Bounds: no data file comes near them (the largest truss the model holds
 // takes about 40 kB), but a file without them could make the reader hold
-// gigabytes. A file above MaxBytesArquivo, or a line that LeLinha would
-// take above MaxBytesLinha, throws ErroLimite, naming the line, before the
-// rest is read.
+// gigabytes. A file above MaxBytesArquivo, or a line above MaxBytesLinha
+// (read whole by LeLinha, read in part, or skipped by PulaLinha alike),
+// throws ErroLimite, naming the line, before the rest is read.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +45,10 @@ public:
     // Opens the file, without waiting (a pipe with no writer, a device);
     // throws ErroEntradaSaida when it cannot be opened (missing, unreadable,
     // a folder) or is not a regular file ("não é um arquivo comum"): a
-    // pipe would keep the reader waiting, a device could never end.
+    // pipe would keep the reader waiting, a device could never end, a
+    // socket cannot be opened at all. A name that is neither a regular file
+    // nor a folder is refused before it is opened: opening a device can act
+    // on it.
     explicit ArquivoTextoLeitura(const std::string& nome);
     ~ArquivoTextoLeitura();
     ArquivoTextoLeitura(const ArquivoTextoLeitura&) = delete;
@@ -86,16 +89,21 @@ private:
     }
     int EspiaAlemDoBuffer();
     void Recarrega();
+    void MedeLinhaQueAtravessa(char ultimoAnterior);
     std::string_view LeCorrida(std::size_t maximo, std::string& copia);
 
     std::string nome_;
     int fd_ = -1;
+    // No larger than the line bound: every line above it then crosses the
+    // end of a buffer, where it is measured.
     char buffer_[65536];
+    static_assert(sizeof buffer_ <= MaxBytesLinha);
     std::size_t posicao_ = 0;
     std::size_t fim_ = 0;
     bool terminou_ = false;
     std::int64_t tamanho_ = 0;          // the file's size when opened
     std::int64_t lidos_ = 0;            // bytes read, the buffer's included
+    std::int64_t inicioDaLinha_ = 0;    // where the line crossing into the buffer starts, from the file's first byte
     // Line ends counted so far: in the buffers before this one, then in
     // this one up to contadaAte_.
     mutable std::int64_t linhasAnteriores_ = 0;

@@ -1,14 +1,17 @@
 #include "ApoioTestes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -190,4 +193,62 @@ int InterrompeComSinal(const std::function<void(const std::function<void()>& par
     int estado = 0;
     ::waitpid(filho, &estado, 0);
     return estado;
+}
+
+namespace {
+
+// In the child, between fork and exec: only calls that are safe there.
+[[noreturn]] void ExecutaNoFilho(const Lancamento& l, char* const* argv, int saida, int erros)
+{
+    if (l.pasta >= 0 && ::fchdir(l.pasta) != 0) ::_exit(127);
+    struct sigaction padrao{};
+    padrao.sa_handler = SIG_DFL;
+    for (const int sinal : {SIGPIPE, SIGXFSZ, SIGALRM}) ::sigaction(sinal, &padrao, nullptr);
+    sigset_t nenhum;
+    sigemptyset(&nenhum);
+    ::sigprocmask(SIG_SETMASK, &nenhum, nullptr);
+    if (l.limiteArquivo) {
+        struct rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = *l.limiteArquivo;
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(127);
+    }
+    if (::dup2(saida, STDOUT_FILENO) < 0 || ::dup2(erros, STDERR_FILENO) < 0) ::_exit(127);
+    if (l.usuarioComum && ::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(127);
+    ::alarm(60);
+    ::execv(argv[0], argv);
+    ::_exit(127);
+}
+
+} // namespace
+
+Execucao Lanca(const Lancamento& l)
+{
+    PastaTemporaria pasta;
+    const std::string arqSaida = pasta.Caminho("saida"), arqErros = pasta.Caminho("erros");
+    std::vector<char*> argv;
+    for (const std::string& a : l.argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int saida = ::open(arqSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int erros = ::open(arqErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (l.saidaSemLeitor) {
+        int cano[2];
+        if (::pipe2(cano, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        ::close(cano[0]);  // the reader is gone before the program starts
+        ::close(saida);
+        saida = cano[1];
+    }
+    const pid_t filho = ::fork();
+    if (filho < 0) throw std::runtime_error("fork");
+    if (filho == 0) ExecutaNoFilho(l, argv.data(), saida, erros);
+    ::close(saida);
+    ::close(erros);
+    int estado = 0;
+    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {}
+    Execucao e;
+    e.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : -1;
+    e.saida = LeBytes(arqSaida);
+    e.erros = LeBytes(arqErros);
+    return e;
 }

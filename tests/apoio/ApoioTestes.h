@@ -3,6 +3,7 @@
 // folder, data files written from UTF-8 lines, a Brazilian locale.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -76,6 +77,22 @@ struct Execucao {
     std::string saida, erros;
 };
 Execucao Executa(const std::string& comando);
+
+// A program run as a child process, the way a shell that leaves every
+// signal at its default action starts it: SIGPIPE and SIGXFSZ are set back
+// to their default in the child whatever this process does with them, so
+// that only the program's own handling of them shows.
+struct Lancamento {
+    std::vector<std::string> argumentos;  // the program's path first
+    int pasta = -1;                       // its current folder, by descriptor (-1: this process's)
+    std::optional<rlim_t> limiteArquivo;  // RLIMIT_FSIZE, in bytes (`ulimit -f`)
+    bool saidaSemLeitor = false;          // standard output a pipe whose reader is gone
+    bool usuarioComum = false;            // run as the user nobody (65534) when this process is root
+};
+// Its exit status as a shell gives it (128 + the signal that ended it; 127
+// when it could not be started), and both of its outputs. A child that
+// runs past 60 s is ended by SIGALRM.
+Execucao Lanca(const Lancamento& lancamento);
 
 // A limit on the size of the files this process writes, for as long as the
 // object lives; SIGXFSZ is ignored, so a write past the limit fails with

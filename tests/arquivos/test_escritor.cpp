@@ -10,6 +10,7 @@
 #include "ApoioTestes.h"
 #include "arquivos/Contagem.h"
 #include "arquivos/Escritor.h"
+#include "arquivos/RetratoEntrada.h"
 #include "calculo/Modelo.h"
 #include "texto/Erros.h"
 
@@ -131,7 +132,12 @@ TEST_F(Escritor, VariosCasosLidosEEscritosCadaUmComSeuTituloELinhas)
 TEST_F(Escritor, TextoForaDoWindows1252NomeiaOCaso)
 {
     LeExemplo();
-    estado.AcrescentaCaso(MaxCasosCarga);
+    // A second case whose row holds a load.
+    const auto novoCaso = [&] {
+        estado.AcrescentaCaso(MaxCasosCarga);
+        for (int c = 1; c <= 3; ++c) Grade(Tabela::Cargas).DefineCelula(c, 1, std::to_string(c + 2));
+    };
+    novoCaso();
     const struct {
         std::function<void()> muda;
         const char* mensagem;
@@ -152,35 +158,147 @@ TEST_F(Escritor, TextoForaDoWindows1252NomeiaOCaso)
             EXPECT_STREQ(e.what(), c.mensagem);
         }
         estado.RemoveCasoMostrado();
-        estado.AcrescentaCaso(MaxCasosCarga);
+        novoCaso();
     }
 }
 
-TEST_F(Escritor, CelulaVaziaViraBrancosEOsRegistrosSeDeslocam)
+// An empty cell would be written as blanks only, and the reader would take
+// the next value in the file for it, shifting the rest: the save refuses it
+// before anything is written, naming the table, the row and the column.
+TEST_F(Escritor, CelulaVaziaRecusadaAntesDeEscrever)
+{
+    const struct {
+        const char* nome;
+        std::function<void(EstadoEntrada&)> muda;
+        const char* mensagem;
+        Tabela tabela;
+        int coluna, linha;  // the cell emptied, kept as typed
+    } casos[] = {
+        {"só a Carga X de um caso novo",
+         [](EstadoEntrada& e) {
+             e.AcrescentaCaso(MaxCasosCarga);
+             e.Grade(Tabela::Cargas).DefineCelula(2, 1, "777");
+         },
+         "Carregamento, caso 2, linha 1: a coluna Nó está vazia", Tabela::Cargas, 1, 1},
+        {"carga de um caso só", [](EstadoEntrada& e) { e.Grade(Tabela::Cargas).DefineCelula(3, 1, "  "); },
+         "Carregamento, linha 1: a coluna Carga Y está vazia", Tabela::Cargas, 3, 1},
+        {"coordenada", [](EstadoEntrada& e) { e.Grade(Tabela::Nos).DefineCelula(2, 2, ""); },
+         "Nós, linha 2: a coluna Y está vazia", Tabela::Nos, 2, 2},
+        {"número da barra", [](EstadoEntrada& e) { e.Grade(Tabela::Barras).DefineCelula(0, 3, ""); },
+         "Barras, linha 3: a coluna Barra está vazia", Tabela::Barras, 0, 3},
+        {"material", [](EstadoEntrada& e) { e.Grade(Tabela::Materiais).DefineCelula(1, 1, "\t"); },
+         "Materiais, linha 1: a coluna E está vazia", Tabela::Materiais, 1, 1},
+        {"seção", [](EstadoEntrada& e) { e.Grade(Tabela::Secoes).DefineCelula(1, 1, ""); },
+         "Seções, linha 1: a coluna Área está vazia", Tabela::Secoes, 1, 1},
+        {"deslocamento prescrito", [](EstadoEntrada& e) { e.Grade(Tabela::Apoios).DefineCelula(3, 2, " "); },
+         "Apoios, linha 2: a coluna Def. X está vazia", Tabela::Apoios, 3, 2},
+    };
+    const std::string antigo = LeBytes(Exemplo("ponte.dat"));
+    for (const auto& c : casos) {
+        ZeraModelo();
+        LeExemplo();
+        c.muda(estado);
+        const std::string digitado = Grade(c.tabela).Celula(c.coluna, c.linha);
+        std::filesystem::remove(pasta.Caminho("novo.dat"));
+        GravaBytes(pasta.Caminho("salvo.dat"), antigo);
+        NumNos = -7;
+        for (const char* nome : {"salvo.dat", "novo.dat"}) {
+            try {
+                Salva(nome);
+                ADD_FAILURE() << c.nome << ": " << nome;
+            } catch (const ErroCelulaVazia& e) {
+                EXPECT_STREQ(e.what(), c.mensagem) << nome;
+            }
+        }
+        EXPECT_EQ(Salvo(), antigo) << c.nome;
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"salvo.dat"}) << c.nome;
+        EXPECT_EQ(NumNos, -7) << c.nome;  // no read-back
+        EXPECT_EQ(Grade(c.tabela).Celula(c.coluna, c.linha), digitado) << c.nome;
+    }
+}
+
+// A file that reads back whole but gives another value than the one typed
+// does not hold the tables: the first place that differs is named with both
+// values, a file of that name stays as it was, a new name is written, and
+// the tables and the model are put back as they were before the save.
+TEST_F(Escritor, ReleituraComOutroValorNaoSubstituiOAntigoEDevolveAsTabelas)
+{
+    const struct {
+        const char* nome;
+        std::function<void(EstadoEntrada&)> muda;
+        const char* mensagem;
+    } casos[] = {
+        // "1 000": the reader takes 1 for X and 000 for Y; -20 is skipped.
+        {"milhar separado por branco", [](EstadoEntrada& e) { e.Grade(Tabela::Cargas).DefineCelula(2, 1, "1 000"); },
+         "Carregamento, linha 1, coluna Carga X: \"1 000\" foi salvo, mas o arquivo, relido, dá 1"},
+        {"dois valores numa coordenada", [](EstadoEntrada& e) { e.Grade(Tabela::Nos).DefineCelula(1, 3, "2 1"); },
+         "Nós, linha 3, coluna X: \"2 1\" foi salvo, mas o arquivo, relido, dá 2"},
+        // The last case's count hides its second row from the reader.
+        {"contagem abaixo das linhas do último caso",
+         [](EstadoEntrada& e) {
+             TabelaEntrada& cargas = e.Grade(Tabela::Cargas);
+             cargas.DefineNumLinhas(3);
+             for (int c = 0; c <= 3; ++c) cargas.DefineCelula(c, 2, std::to_string(c + 1));
+         },
+         "Carregamento: 2 linhas foram salvas, mas o arquivo, relido, dá 1"},
+        // Two rows numbered 1: the second overwrites the first.
+        {"número de barra repetido", [](EstadoEntrada& e) { e.Grade(Tabela::Barras).DefineCelula(0, 2, "1"); },
+         "Barras, linha 1, coluna NóInicial: \"1\" foi salvo, mas o arquivo, relido, dá 2"},
+    };
+    const std::string antigo = LeBytes(Exemplo("ponte.dat"));
+    for (const auto& c : casos) {
+        ZeraModelo();
+        LeExemplo();
+        c.muda(estado);
+        const RetratoEntrada digitado(estado);
+        const std::string texto = TextoArquivoDados(estado);
+        GravaBytes(pasta.Caminho("salvo.dat"), antigo);
+        std::filesystem::remove(pasta.Caminho("novo.dat"));
+        try {
+            Salva();
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroReleituraDiferente& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(c.mensagem) + "\nO arquivo \"" + pasta.Caminho("salvo.dat") + "\" ficou como estava.");
+        }
+        EXPECT_EQ(Salvo(), antigo) << c.nome;
+        EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), std::vector<std::string>{"salvo.dat"}) << c.nome;
+        EXPECT_TRUE(RetratoEntrada(estado) == digitado) << c.nome;
+        // The model holds the file read before the save.
+        EXPECT_EQ(NumNos, 3) << c.nome;
+        EXPECT_EQ(Coordenadas[3][1], 2.0L) << c.nome;
+        EXPECT_EQ(CargasNodais[1][1][1], 10.0L) << c.nome;
+        EXPECT_EQ(CargasNodais[1][2][1], -20.0L) << c.nome;
+        EXPECT_EQ(Incidencias[1][1], 1) << c.nome;
+
+        try {
+            Salva("novo.dat");
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroReleituraDiferente& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(Salvo("novo.dat"), texto) << c.nome;
+        EXPECT_TRUE(RetratoEntrada(estado) == digitado) << c.nome;
+    }
+}
+
+// The read-back's forms are not the typed ones ("1.00" comes back 1, "01"
+// as the code 1, "2.5e3" as 2500): the values agree, and the save is done.
+TEST_F(Escritor, OutraFormaDoMesmoValorNaoEDiferenca)
 {
     LeExemplo();
-    Grade(Tabela::Cargas).DefineCelula(3, 1, "");
-    CargasNodais[1][2][1] = 99;
-    Salva();
-    EXPECT_NE(Salvo().find("\r\n         3             10               \r\n"), std::string::npos);
-    EXPECT_EQ(CargasNodais[1][2][1], 0.0L);  // end of file where Y was due
-    EXPECT_EQ(Grade(Tabela::Cargas).Celula(3, 1), "0");
-
-    // Node 2 takes node 3's number as its Y; the third node record then
-    // meets the bars header. Saved under a new name, the file is written.
-    Grade(Tabela::Nos).DefineCelula(1, 2, "");
-    try {
-        Salva("novo.dat");
-        FAIL();
-    } catch (const ErroReleitura& e) {
-        EXPECT_EQ(e.NumErro, 2);
-        EXPECT_STREQ(e.what(), "Leitura interrompida na etapa 2 (LerCoordenadas)\n"
-                               "linha 7: \"INCIDÊNCIAS\" não é um número inteiro — parece um cabeçalho: há menos "
-                               "linhas das coordenadas dos nós do que diz a quantidade");
-    }
-    EXPECT_NE(Salvo("novo.dat").find("\r\n    2                             0\r\n"), std::string::npos);
-    EXPECT_EQ(Coordenadas[2][2], 3.0L);
-    EXPECT_EQ(Grade(Tabela::Nos).Celula(1, 2), "");  // the tables keep what was typed
+    Grade(Tabela::Nos).DefineCelula(1, 2, "4.000");
+    Grade(Tabela::Nos).DefineCelula(2, 3, "+3");
+    Grade(Tabela::Materiais).DefineCelula(1, 1, "2.0E2");
+    Grade(Tabela::Materiais).DefineCelula(0, 1, " 1");
+    Grade(Tabela::Apoios).DefineCelula(2, 2, "1");
+    Grade(Tabela::Apoios).DefineCelula(3, 1, "-0");
+    Grade(Tabela::Cargas).DefineCelula(3, 1, "-2e1");
+    estado.Caixa(Tabela::Nos).Texto = " 3";
+    EXPECT_NO_THROW(Salva());
+    EXPECT_EQ(Grade(Tabela::Nos).Celula(1, 2), "4");
+    EXPECT_EQ(Grade(Tabela::Apoios).Celula(2, 2), "01");
+    EXPECT_EQ(Grade(Tabela::Cargas).Celula(3, 1), "-20");
 }
 
 // A value as wide as its field, or wider, is written unchanged with no

@@ -48,6 +48,11 @@ TEST(NomeRelatorio, PrimeiroPontoDoNomeDoArquivo)
         {"/tmp/obras.2012/ponte", "/tmp/obras.2012/ponte.sai"},
         {"dados/ponte", "dados/ponte.sai"},
         {"ponte.dat", "ponte.sai"},
+        // A hidden file: the first "." after the name's first character.
+        {".oculta.dat", ".oculta.sai"},
+        {"dados/.oculta.v2.dat", "dados/.oculta.sai"},
+        {"obras.2012/.oculta", "obras.2012/.oculta.sai"},
+        {"..dat", "..sai"},
     };
     for (const auto& c : casos) EXPECT_EQ(NomeRelatorio(c.dados), c.relatorio) << c.dados;
 }

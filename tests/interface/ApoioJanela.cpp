@@ -1,11 +1,11 @@
 #include "interface/ApoioJanela.h"
 
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
-#include <QSettings>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -189,12 +189,15 @@ bool EmBranco(const QImage& figura)
 }
 
 ConfiguracoesTemporarias::ConfiguracoesTemporarias()
-    : anterior_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(pasta_.Caminho()));
+    if (const char* anterior = std::getenv("XDG_CONFIG_HOME")) anterior_ = anterior;
+    setenv("XDG_CONFIG_HOME", pasta_.Caminho().c_str(), 1);
 }
 
 ConfiguracoesTemporarias::~ConfiguracoesTemporarias()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, anterior_);
+    if (anterior_)
+        setenv("XDG_CONFIG_HOME", anterior_->c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }

@@ -4,7 +4,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include <QAction>
 #include <QLineEdit>
@@ -102,7 +104,7 @@ public:
 
 private:
     PastaTemporaria pasta_;
-    QString anterior_;
+    std::optional<std::string> anterior_;  // the configuration folder before ($XDG_CONFIG_HOME)
 };
 
 // A file of tests/dados or exemplos copied into the current folder.

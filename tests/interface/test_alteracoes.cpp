@@ -75,7 +75,9 @@ TEST_F(Alteracoes, LegendaMarcaOQueDifereDoLidoOuSalvo)
         QCoreApplication::processEvents();
         EXPECT_EQ(p->janela.windowTitle(), "*" + ponte) << nome;
     }
-    // Saved: the mark goes.
+    // Saved: the mark goes. (The new case's row is filled first: a row
+    // with an empty cell is not saved.)
+    for (int coluna = 1; coluna <= 3; ++coluna) p->DigitaCelula("StringGrid6", 1, coluna, "1");
     p->dialogos.aSalvar = {QDir::current().absoluteFilePath("nova.dat")};
     p->Dispara("Salvar1");
     EXPECT_EQ(p->janela.windowTitle(), QDir::current().absoluteFilePath("nova.dat"));

@@ -155,6 +155,34 @@ TEST_F(CasosJanela, CasoAcrescentadoDigitadoERemovidoPelosBotoes)
     EXPECT_EQ(LeBytes("um.dat"), original);
 }
 
+// A new case with only "Carga X" typed: its empty "Nó" would let the
+// reader take 777 for the node and shift the loads. The save is refused
+// before anything is written, naming the cell; the file, the tables and
+// the model stay as they were, and the caption keeps its "*".
+TEST_F(CasosJanela, CelulaVaziaDeUmCasoNovoRecusadaAoSalvar)
+{
+    Programa p;
+    const QString exemplo = CopiaParaAqui(Exemplo("trelica-exemplo.dat"), "exemplo.dat");
+    const std::string original = LeBytes("exemplo.dat");
+    p.dialogos.aAbrir = {exemplo};
+    p.Dispara("Abrir2");
+    p.Filho<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    p.Clica("NovoCaso");
+    p.DigitaCelula("StringGrid6", 1, 2, "777");
+    const std::vector<std::string> antes = Cargas();
+    p.dialogos.aSalvar = {exemplo};
+    p.Dispara("Salvar1");
+    EXPECT_EQ(p.dialogos.mensagens,
+              QStringList{"Não foi possível salvar\nCarregamento, caso 2, linha 1: a coluna Nó está vazia"});
+    EXPECT_EQ(LeBytes("exemplo.dat"), original);
+    EXPECT_EQ(Cargas(), antes);
+    EXPECT_EQ(p.Filho<QComboBox>("CasoCarga")->currentText(), "Caso 2 de 2");
+    EXPECT_EQ(p.Celula("StringGrid6", 1, 2), "777");
+    EXPECT_EQ(p.Celula("StringGrid6", 1, 1), "");
+    EXPECT_EQ(p.janela.windowTitle(), "*" + exemplo);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).filter(".quovara-"), QStringList{});
+}
+
 // A count typed into its box: every row it brings into view has its number
 // and defaults, so that the table can be filled and saved.
 TEST_F(CasosJanela, ContagemDigitadaNumeraCadaLinhaNova)

@@ -1,6 +1,16 @@
 // The start of the window program: its command line, a data file named
 // there opened as the Abrir command opens it, and the whole program run as
 // a process.
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +22,7 @@
 #include "interface/ArgumentosJanela.h"
 #include "interface/ArquivosRecentes.h"
 #include "interface/GradeEntrada.h"
+#include "interface/NomesDeArquivo.h"
 
 namespace {
 
@@ -118,6 +129,21 @@ TEST_F(Inicio, SemArquivoAJanelaComecaVazia)
     EXPECT_EQ(p.AbaAtual(), "TabSheet2");
 }
 
+// A name whose bytes are not UTF-8 is opened by those bytes, as
+// quovara-calc opens it: not by the U+FFFD that Qt would make of them.
+TEST_F(Inicio, NomeQueNaoEUtf8DaLinhaDeComandoAbrePelosSeusBytes)
+{
+    const std::string nome = "lat\xE9.dat";
+    GravaBytes(nome, LeBytes(Exemplo("tres-barras.dat")));
+    Programa p;
+    IniciaJanelas(p.janelas, LeArgumentosJanela({nome}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.dialogos.mensagens.isEmpty()) << p.dialogos.mensagens.join('|').toStdString();
+    EXPECT_EQ(p.Filho<QLineEdit>("Edit4")->text(), "3");
+    EXPECT_EQ(NomeNoSistema(p.janela.NomeArquivoAtual()), QDir::current().absolutePath().toStdString() + "/" + nome);
+    EXPECT_TRUE(ArquivoExiste("lat\xE9.sai"));
+}
+
 // Qt's offscreen platform says on standard error which window operations
 // it lacks ("This plugin does not support raise()"): not the program's words.
 std::string SemAvisosDoOffscreen(const std::string& erros)
@@ -162,6 +188,56 @@ TEST_F(ProgramaJanela, AbreOArquivoDadoCalculaELembraDele)
     EXPECT_EQ(LeBytes("ponte.sai"), LeBytes(outra.Caminho("ponte.sai")));
     EXPECT_TRUE(ArquivoExiste("desenho.wmf"));
     EXPECT_EQ(ArquivosRecentes().Lista(), QStringList{QDir::current().absoluteFilePath("ponte.dat")});
+}
+
+// The signals ignored by a running process, from /proc (bit n - 1 for
+// signal n); 0 when it cannot be read.
+unsigned long long SinaisIgnorados(pid_t processo)
+{
+    const std::string status = LeBytes("/proc/" + std::to_string(processo) + "/status");
+    const auto linha = status.find("SigIgn:");
+    if (linha == std::string::npos) return 0;
+    return std::strtoull(status.c_str() + linha + 7, nullptr, 16);
+}
+
+// The window ignores SIGPIPE and SIGXFSZ, as quovara-calc does, so that a
+// write into a closed pipe or past a file-size limit fails as a write
+// error instead of ending it silently. Started with both at their default
+// action, it is watched from outside while it runs.
+TEST_F(ProgramaJanela, IgnoraOsSinaisQueEncerrariamUmaEscrita)
+{
+    std::vector<std::string> ambiente{"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + configuracoes_.Pasta()};
+    for (char** v = environ; *v; ++v)
+        if (!std::string(*v).starts_with("QT_QPA_PLATFORM=") && !std::string(*v).starts_with("XDG_CONFIG_HOME="))
+            ambiente.emplace_back(*v);
+    std::vector<char*> envp;
+    for (std::string& v : ambiente) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    char programa[] = QUOVARA_PROGRAMA;
+    char* argv[] = {programa, nullptr};
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        struct sigaction padrao{};
+        padrao.sa_handler = SIG_DFL;
+        for (const int sinal : {SIGPIPE, SIGXFSZ, SIGALRM}) ::sigaction(sinal, &padrao, nullptr);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulo, STDOUT_FILENO);
+        ::dup2(nulo, STDERR_FILENO);
+        ::alarm(60);
+        ::execve(programa, argv, envp.data());
+        ::_exit(127);
+    }
+    const unsigned long long ambos = 1ULL << (SIGPIPE - 1) | 1ULL << (SIGXFSZ - 1);
+    unsigned long long ignorados = 0;
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((ignorados & ambos) != ambos && std::chrono::steady_clock::now() < fim) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ignorados = SinaisIgnorados(filho);
+    }
+    ::kill(filho, SIGKILL);
+    ::waitpid(filho, nullptr, 0);
+    EXPECT_EQ(ignorados & ambos, ambos) << std::hex << ignorados;
 }
 
 TEST_F(ProgramaJanela, ArgumentosErradosVaoParaOErroEAJanelaComecaVazia)

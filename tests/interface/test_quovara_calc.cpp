@@ -143,6 +143,8 @@ TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
         "                                        Números com ponto ou vírgula decimal (1.5 ou 1,5)\n"
         "  quovara-calc --version                mostra a versão do programa\n"
         "  quovara-calc --help                   mostra esta ajuda\n"
+        "  --                                    termina as opções: o que vem depois é nome de arquivo, mesmo\n"
+        "                                        que comece por - (quovara-calc -- -ponte.dat)\n"
         "\n"
         "Códigos de saída:\n"
         "  0  concluído\n"

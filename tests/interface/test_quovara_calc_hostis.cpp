@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,30 @@ void Link(const PastaTemporaria& pasta, const char* alvo, const char* nome)
 void Cano(const PastaTemporaria& pasta, const char* nome)
 {
     ASSERT_EQ(::mkfifo(pasta.Caminho(nome).c_str(), 0600), 0) << nome;
+}
+
+// A Unix socket bound to the name, which stays in the folder.
+void Soquete(const PastaTemporaria& pasta, const char* nome)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    const std::string caminho = pasta.Caminho(nome);
+    ASSERT_LT(caminho.size(), sizeof endereco.sun_path);
+    caminho.copy(endereco.sun_path, caminho.size());
+    EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco), 0) << nome;
+    ::close(s);
+}
+
+// A node's record line with a long comment after its values: the reader
+// reads the values and skips the rest of the line.
+void ComentarioLongo(const PastaTemporaria& pasta)
+{
+    std::string bytes = LeBytes(Exemplo("trelica-exemplo.dat"));
+    const std::string no = "    2              4              0";
+    bytes.replace(bytes.find(no), no.size(), no + " " + std::string(70000, 'x'));
+    GravaBytes(pasta.Caminho("k.dat"), bytes);
 }
 
 // The largest long double: read whole, but the tables' 12 digits round it
@@ -102,6 +128,14 @@ std::vector<Caso> Casos()
          {}, {}},
         {"cano com o nome do arquivo de dados", [](const PastaTemporaria& p) { Cano(p, "f.dat"); }, "f.dat", 1,
          NaoAbre + "Não foi possível abrir \"f.dat\": não é um arquivo comum\n", {}, {}},
+        {"soquete com o nome do arquivo de dados", [](const PastaTemporaria& p) { Soquete(p, "s.dat"); }, "s.dat", 1,
+         NaoAbre + "Não foi possível abrir \"s.dat\": não é um arquivo comum\n", {}, {}},
+        {"/dev/tty", [](const PastaTemporaria&) {}, "/dev/tty", 1,
+         NaoAbre + "Não foi possível abrir \"/dev/tty\": não é um arquivo comum\n", {}, {}},
+        {"comentário de 70 kB numa linha de nó", ComentarioLongo, "--verifica k.dat", 2,
+         "Leitura interrompida na etapa 2 (LerCoordenadas)\n"
+         "A linha 5 passa de 65536 caracteres, o maior comprimento de linha aceito\n",
+         {"k.dat"}, {}},
         {"cano com o nome do arquivo salvo",
          [](const PastaTemporaria& p) { Copia(p, "ponte.dat", "a.dat"); Cano(p, "s.dat"); },
          "--regrava a.dat s.dat", 4, "Não foi possível salvar\nNão foi possível criar \"s.dat\": nenhum programa está lendo (dispositivo ou endereço inexistente)\n",

@@ -66,11 +66,12 @@ TEST_F(ArquivoTexto, CorridaLongaECortadaEOrestoComecaOProximoNumero)
 }
 
 // A number read in two pieces, one before and one after the reader fills
-// its buffer again (64 KiB at a time).
+// its buffer again (64 KiB at a time). A line end among the blanks keeps
+// every line within the line bound.
 TEST_F(ArquivoTexto, NumeroQueAtravessaORecarregamentoDoBuffer)
 {
     for (const std::size_t brancos : {65530u, 65533u, 65535u, 65536u}) {
-        auto& f = Abre(std::string(brancos, ' ') + "123456 -2.5E3\r\n7\x1A" "9");
+        auto& f = Abre(std::string(99, ' ') + "\n" + std::string(brancos - 100, ' ') + "123456 -2.5E3\r\n7\x1A" "9");
         EXPECT_EQ(f.LeInteiro(), 123456) << brancos;
         EXPECT_EQ(f.LeReal(), -2500.0L) << brancos;
         EXPECT_EQ(f.LeInteiro(), 7) << brancos;
@@ -312,6 +313,98 @@ TEST_F(Substituicao, LinkSeguidoEArquivoEspecialEscritoNoLugar)
     ::close(leitor);
     EXPECT_TRUE(std::filesystem::is_fifo(cano));
     EXPECT_EQ(ArquivosDaPasta(pasta.Caminho()), (std::vector<std::string>{"atalho.dat", "cano", "dados.dat"}));
+}
+
+// Links are followed one at a time from their folder's descriptor: a chain
+// leads to its last file, a link that points to nothing gets the file it
+// names, and a cycle, a folder or too many links are refused with the
+// reason. The links themselves stay.
+TEST_F(Substituicao, LinksSeguidosUmAUm)
+{
+    const auto p = [this](const std::string& nome) { return pasta.Caminho(nome); };
+    std::filesystem::create_directory(p("sub"));
+    const std::vector<std::pair<std::string, std::string>> links{
+        {"c1.dat", "c2.dat"},          {"c2.dat", "dados.dat"},       {"solto.dat", "alvo.dat"},
+        {"perdido.dat", "nao/x.dat"},  {"a.dat", "b.dat"},            {"b.dat", "a.dat"},
+        {"si.dat", "si.dat"},          {"pasta.dat", "sub"},          {"sub/acima.dat", "../dados.dat"},
+        {"absoluto.dat", p("dados.dat")},
+    };
+    for (const auto& [nome, alvo] : links) ASSERT_EQ(::symlink(alvo.c_str(), p(nome).c_str()), 0) << nome;
+    for (int i = 0; i < 41; ++i)
+        ASSERT_EQ(::symlink(("longa" + std::to_string(i + 1)).c_str(), p("longa" + std::to_string(i)).c_str()), 0);
+    const auto criar = [&](const std::string& nome, const char* motivo) {
+        return "Não foi possível criar \"" + p(nome) + "\": " + motivo;
+    };
+    const struct {
+        std::string nome;
+        std::string escrito;  // the file that gets the text; empty: refused
+        std::string mensagem;
+    } casos[] = {
+        {"c1.dat", "dados.dat", ""},
+        {"solto.dat", "alvo.dat", ""},
+        {"sub/acima.dat", "dados.dat", ""},
+        {"absoluto.dat", "dados.dat", ""},
+        {"perdido.dat", "", criar("perdido.dat", "arquivo ou pasta inexistente")},
+        {"a.dat", "", criar("a.dat", "os links simbólicos formam um ciclo")},
+        {"si.dat", "", criar("si.dat", "os links simbólicos formam um ciclo")},
+        {"pasta.dat", "", criar("pasta.dat", "é uma pasta")},
+        {"longa0", "", criar("longa0", "links simbólicos demais no caminho")},
+    };
+    for (const auto& c : casos) {
+        GravaBytes(antigo, "antigo\r\n");
+        std::filesystem::remove(p("alvo.dat"));
+        try {
+            ArquivoTextoEscrita f(p(c.nome), Modo::Substituicao);
+            EscreveNovo(f);
+            f.Fecha();
+            EXPECT_EQ(LeBytes(p(c.escrito)), "novo\r\n") << c.nome;
+        } catch (const ErroEntradaSaida& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensagem) << c.nome;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(p(c.nome))) << c.nome;
+        if (c.escrito != "dados.dat") {
+            EXPECT_EQ(LeBytes(antigo), "antigo\r\n") << c.nome;
+        }
+    }
+    for (const auto& [nome, alvo] : links) EXPECT_TRUE(std::filesystem::is_symlink(p(nome))) << nome;
+    EXPECT_FALSE(ArquivoExiste(p("nao")));
+    for (const std::string& nome : ArquivosDaPasta(pasta.Caminho())) EXPECT_EQ(nome.find(".quovara-"), std::string::npos);
+}
+
+// The new file is created in the folder: a folder the user may not write
+// refuses it, though the old file is writable, and the message names the
+// folder. Root may write any folder: the save runs as an ordinary user.
+TEST_F(Substituicao, PastaQueNaoSePodeEscreverENomeada)
+{
+    const std::string obra = pasta.Caminho("obra");
+    std::filesystem::create_directory(obra);
+    GravaBytes(obra + "/dados.dat", "antigo\r\n");
+    ASSERT_EQ(::chmod((obra + "/dados.dat").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(obra.c_str(), 0555), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        int errados = 0;
+        for (const Modo modo : {Modo::Substituicao, Modo::Troca}) {
+            try {
+                ArquivoTextoEscrita f(obra + "/dados.dat", modo);
+                ++errados;
+            } catch (const ErroEntradaSaida& e) {
+                const std::string esperada =
+                    "Não foi possível criar \"" + obra + "/dados.dat\": a pasta \"" + obra + "\" não permite criar arquivos";
+                if (e.what() != esperada) ++errados;
+            }
+        }
+        ::_exit(errados);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ::chmod(obra.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_EQ(ArquivosDaPasta(obra), std::vector<std::string>{"dados.dat"});
 }
 
 TEST_F(Substituicao, ArquivoQueNaoSePodeEscreverFicaComoEstava)

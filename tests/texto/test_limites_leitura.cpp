@@ -1,9 +1,12 @@
 // What the reader refuses to take: files that are not regular (a pipe, a
 // device), a file above its size bound, a line above its length bound.
 #include <chrono>
+#include <functional>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,19 @@ TEST(LeituraLimitada, SoArquivoComumEAbertoESemEspera)
               "Não foi possível abrir \"" + pasta.Caminho("atalho.dat") + "\": não é um arquivo comum");
     EXPECT_EQ(MensagemAoAbrir("/dev/zero"), "Não foi possível abrir \"/dev/zero\": não é um arquivo comum");
     EXPECT_EQ(MensagemAoAbrir(pasta.Caminho()), "Não foi possível abrir \"" + pasta.Caminho() + "\": é uma pasta");
+    // A socket cannot be opened at all, /dev/tty not without a terminal:
+    // each is what it is, not a reader gone.
+    const std::string soquete = pasta.Caminho("soquete.dat");
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    soquete.copy(endereco.sun_path, sizeof endereco.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco), 0);
+    ::close(s);
+    EXPECT_EQ(MensagemAoAbrir(soquete), "Não foi possível abrir \"" + soquete + "\": não é um arquivo comum");
+    if (ArquivoExiste("/dev/tty")) {
+        EXPECT_EQ(MensagemAoAbrir("/dev/tty"), "Não foi possível abrir \"/dev/tty\": não é um arquivo comum");
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
     EXPECT_EQ(MensagemAoAbrir(pasta.Caminho("link.dat")), "abriu");
 }
@@ -81,6 +97,53 @@ TEST(LeituraLimitada, LinhaContadaAlemDeVariosBuffers)
     f.PulaLinha();
     EXPECT_EQ(f.LinhaAtual(), 70001);
     EXPECT_EQ(MensagemDoLimite(f), "A linha 70001 passa de 65536 caracteres, o maior comprimento de linha aceito");
+}
+
+// The bound holds for every line the reader goes through, not only those
+// LeLinha takes whole: the rest of a record line that PulaLinha skips, the
+// blanks before a number.
+TEST(LeituraLimitada, LinhaLidaEmParteOuPuladaTambemTemOLimite)
+{
+    PastaTemporaria pasta;
+    const std::size_t limite = ArquivoTextoLeitura::MaxBytesLinha;
+    const std::string nome = pasta.Caminho("f.dat");
+    const struct {
+        const char* nome;
+        std::string bytes;
+        std::function<void(ArquivoTextoLeitura&)> le;  // reads line 2 as the reader would
+    } casos[] = {
+        {"comentário pulado", "1\r\n2 3 " + std::string(70000, 'x') + "\r\n4\r\n",
+         [](ArquivoTextoLeitura& f) {
+             EXPECT_EQ(f.LeInteiro(), 2);
+             EXPECT_EQ(f.LeInteiro(), 3);
+             f.PulaLinha();
+         }},
+        {"brancos antes de um número", "1\r\n" + std::string(limite + 1, ' ') + "5\r\n",
+         [](ArquivoTextoLeitura& f) { f.LeInteiro(); }},
+        {"brancos até o fim do arquivo", "1\r\n" + std::string(limite + 1, ' '),
+         [](ArquivoTextoLeitura& f) { f.FimAposBrancos(); }},
+    };
+    for (const auto& c : casos) {
+        GravaBytes(nome, c.bytes);
+        ArquivoTextoLeitura f(nome);
+        EXPECT_EQ(f.LeInteiro(), 1) << c.nome;
+        f.PulaLinha();
+        try {
+            c.le(f);
+            ADD_FAILURE() << c.nome;
+        } catch (const ErroLimite& e) {
+            EXPECT_STREQ(e.what(), "A linha 2 passa de 65536 caracteres, o maior comprimento de linha aceito") << c.nome;
+        }
+    }
+
+    // At the bound, a line skipped in part is read as before.
+    GravaBytes(nome, "1 " + std::string(limite - 2, 'x') + "\r\n7\n" + std::string(limite - 1, ' ') + "8");
+    ArquivoTextoLeitura f(nome);
+    EXPECT_EQ(f.LeInteiro(), 1);
+    f.PulaLinha();
+    EXPECT_EQ(f.LeInteiro(), 7);
+    EXPECT_EQ(f.LeInteiro(), 8);
+    EXPECT_TRUE(f.FimDeArquivo());
 }
 
 // Sparse files: as large as they say, with no disk behind them.
