@@ -10,9 +10,16 @@ ErroAnalise::ErroAnalise(const std::string& texto, std::string saidaPadrao)
 {
 }
 
-void CondicaoFatal(std::string_view linhas, const std::string& texto)
+ErroAnalise ErroAnalise::NaEtapa(std::string_view etapa, const std::string& texto, std::string saidaPadrao)
 {
-    throw ErroAnalise(texto, std::string(linhas));
+    ErroAnalise erro(texto, std::move(saidaPadrao));
+    erro.solucao_ = etapa == "ResolveSistema" || etapa == "EsforcosBarras";
+    return erro;
+}
+
+void CondicaoFatal(std::string_view etapa, std::string_view linhas, const std::string& texto)
+{
+    throw ErroAnalise::NaEtapa(etapa, texto, std::string(linhas));
 }
 
 void VerificaPontoFlutuante(const char* etapa)
@@ -22,9 +29,9 @@ void VerificaPontoFlutuante(const char* etapa)
     const std::string onde = std::string(" em ") + etapa;
     // An infinity from a division by zero or an overflow may go on to raise
     // an invalid operation (∞ − ∞, 0 · ∞): name the likely first cause.
-    if (erros & FE_DIVBYZERO) throw ErroAnalise("divisão por zero" + onde);
-    if (erros & FE_OVERFLOW) throw ErroAnalise("estouro: número real grande demais" + onde);
-    throw ErroAnalise("operação inválida (0/0 ou raiz de número negativo)" + onde);
+    if (erros & FE_DIVBYZERO) throw ErroAnalise::NaEtapa(etapa, "divisão por zero" + onde);
+    if (erros & FE_OVERFLOW) throw ErroAnalise::NaEtapa(etapa, "estouro: número real grande demais" + onde);
+    throw ErroAnalise::NaEtapa(etapa, "operação inválida (0/0 ou raiz de número negativo)" + onde);
 }
 
 } // namespace RotinasCalculo

@@ -13,6 +13,15 @@ class ErroAnalise : public std::runtime_error {
 public:
     explicit ErroAnalise(const std::string& texto, std::string saidaPadrao = {});
 
+    // A fatal condition or a floating-point error met by step `etapa`.
+    static ErroAnalise NaEtapa(std::string_view etapa, const std::string& texto, std::string saidaPadrao = {});
+    // Whether it was met in the solution of the system (ResolveSistema) or
+    // in what is computed from its displacements (EsforcosBarras): where a
+    // structure that moves without resistance fails. One of the profile or
+    // of the assembly comes from the data's numbers; a refusal of the model
+    // or a file that fails is neither.
+    bool FalhaDaSolucao() const { return solucao_; }
+
     // The exact bytes meant for the process's standard output: the line(s)
     // of a fatal condition, each ended by LF ("\ndivisao por zero\n");
     // empty for every other failure.
@@ -20,17 +29,19 @@ public:
 
 private:
     std::string saidaPadrao_;
+    bool solucao_ = false;
 };
 
 // One of the three fatal conditions (a profile beyond its capacity, a zero
-// pivot, a negative root): throws ErroAnalise(texto) carrying `linhas` (each
-// ended by LF) for standard output. The program itself goes on.
-[[noreturn]] void CondicaoFatal(std::string_view linhas, const std::string& texto);
+// pivot, a negative root), met by step `etapa`: throws
+// ErroAnalise::NaEtapa(etapa, texto) carrying `linhas` (each ended by LF)
+// for standard output. The program itself goes on.
+[[noreturn]] void CondicaoFatal(std::string_view etapa, std::string_view linhas, const std::string& texto);
 
-// Throws ErroAnalise when an invalid operation, a division by zero or an
-// overflow has raised its floating-point flag since the command cleared the
-// flags; `etapa` names the step in the message. Underflow and inexact
-// results are no error.
+// Throws ErroAnalise::NaEtapa(etapa, ...) when an invalid operation, a
+// division by zero or an overflow has raised its floating-point flag since the command
+// cleared the flags; `etapa` names the step in the message. Underflow and
+// inexact results are no error.
 void VerificaPontoFlutuante(const char* etapa);
 
 } // namespace RotinasCalculo
