@@ -53,14 +53,14 @@ std::string MotivoDaFalha(const RotinasCalculo::ErroAnalise& erro)
     return erro.what();
 }
 
-// A failure of the solution (a zero pivot, a negative root, a division by
-// zero, an overflow) met by a structure with mechanisms: where they move.
-// Not when what the user hears is another failure (the fatal line that
-// could not be written).
+// A fatal condition, or a failure of the solution (a division by zero, an
+// overflow), met by a structure with mechanisms: where they move. Not when
+// what the user hears is another failure (the fatal line that could not be
+// written).
 std::string ComOMecanismo(std::string motivo, const RotinasCalculo::ErroAnalise& erro,
                           const RotinasCalculo::Constatacoes& constatacoes)
 {
-    if (!erro.FalhaDaSolucao() || motivo != erro.what()) return motivo;
+    if (!erro.NomeiaMecanismos() || motivo != erro.what()) return motivo;
     const std::string mecanismos = RotinasCalculo::TextoDosMecanismos(constatacoes);
     return mecanismos.empty() ? motivo : motivo + " (" + mecanismos + ")";
 }

@@ -103,9 +103,10 @@ enum class TextoDoRelatorio { Ler, NaoLer };
 // results view shows it. An error of the check refuses the analysis as the
 // analysis's own refusals do; its warnings let it go ahead. A fatal
 // condition of the analysis writes its line(s) to standard output first;
-// when the solution of the system fails (a zero pivot, a negative root, a
-// division by zero, an overflow) and the check, then made whole, finds
-// mechanisms, the detail names their nodes and directions. A failure: CalculoFalhou, "Dados incorretos. Cálculo não
+// when that condition, or a floating-point error of the solution (a
+// division by zero, an overflow), meets a structure in which the check,
+// then made whole, finds mechanisms, the detail names their nodes and
+// directions. A failure: CalculoFalhou, "Dados incorretos. Cálculo não
 // efetuado" and the reason. Done: the equilibrium of each load case.
 ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual,
                                 TextoDoRelatorio texto = TextoDoRelatorio::Ler);

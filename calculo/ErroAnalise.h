@@ -13,14 +13,15 @@ class ErroAnalise : public std::runtime_error {
 public:
     explicit ErroAnalise(const std::string& texto, std::string saidaPadrao = {});
 
-    // A fatal condition or a floating-point error met by step `etapa`.
-    static ErroAnalise NaEtapa(std::string_view etapa, const std::string& texto, std::string saidaPadrao = {});
-    // Whether it was met in the solution of the system (ResolveSistema) or
-    // in what is computed from its displacements (EsforcosBarras): where a
-    // structure that moves without resistance fails. One of the profile or
-    // of the assembly comes from the data's numbers; a refusal of the model
-    // or a file that fails is neither.
-    bool FalhaDaSolucao() const { return solucao_; }
+    // A failure whose message the command completes with the mechanisms the
+    // check finds: a fatal condition, or a floating-point error met in the
+    // solution of the system (ResolveSistema) or in what is computed from
+    // its displacements (EsforcosBarras), where a structure that moves
+    // without resistance fails. Not one of the assembly, which comes from
+    // the data's numbers (and would mislead the check's arithmetic on them
+    // too), nor a refusal of the model or a file that fails.
+    static ErroAnalise ComMecanismos(const std::string& texto, std::string saidaPadrao = {});
+    bool NomeiaMecanismos() const { return nomeiaMecanismos_; }
 
     // The exact bytes meant for the process's standard output: the line(s)
     // of a fatal condition, each ended by LF ("\ndivisao por zero\n");
@@ -29,19 +30,20 @@ public:
 
 private:
     std::string saidaPadrao_;
-    bool solucao_ = false;
+    bool nomeiaMecanismos_ = false;
 };
 
 // One of the three fatal conditions (a profile beyond its capacity, a zero
-// pivot, a negative root), met by step `etapa`: throws
-// ErroAnalise::NaEtapa(etapa, texto) carrying `linhas` (each ended by LF)
-// for standard output. The program itself goes on.
-[[noreturn]] void CondicaoFatal(std::string_view etapa, std::string_view linhas, const std::string& texto);
+// pivot, a negative root): throws ErroAnalise::ComMecanismos(texto)
+// carrying `linhas` (each ended by LF) for standard output. The program
+// itself goes on.
+[[noreturn]] void CondicaoFatal(std::string_view linhas, const std::string& texto);
 
-// Throws ErroAnalise::NaEtapa(etapa, ...) when an invalid operation, a
-// division by zero or an overflow has raised its floating-point flag since the command
-// cleared the flags; `etapa` names the step in the message. Underflow and
-// inexact results are no error.
+// Throws ErroAnalise (ErroAnalise::ComMecanismos in ResolveSistema and
+// EsforcosBarras) when an invalid operation, a division by zero or an
+// overflow has raised its floating-point flag since the command cleared the
+// flags; `etapa` names the step in the message. Underflow and inexact
+// results are no error.
 void VerificaPontoFlutuante(const char* etapa);
 
 } // namespace RotinasCalculo

@@ -41,7 +41,7 @@ void MontaPerfil()
     const int termos = NumEquacoes >= 1 ? EnderecoDiagonal[NumEquacoes] : 0;
     if (termos > MaxTermos) {
         const std::string linha = "memoria insuficiente " + InteiroEm(termos, 6) + InteiroEm(MaxTermos, 6);
-        CondicaoFatal("MontaPerfil", linha + "\n", linha);
+        CondicaoFatal(linha + "\n", linha);
     }
 }
 

@@ -22,7 +22,7 @@ inline Real& U(int i, int j) { return Rigidez[Endereco(i, j)]; }
 [[noreturn]] void Fatal(std::string_view linhas, const std::string& texto)
 {
     VerificaPontoFlutuante("ResolveSistema");
-    CondicaoFatal("ResolveSistema", linhas, texto);
+    CondicaoFatal(linhas, texto);
 }
 
 // Reduces column j above its diagonal and its diagonal, before the root.
