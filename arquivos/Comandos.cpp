@@ -53,15 +53,16 @@ std::string MotivoDaFalha(const RotinasCalculo::ErroAnalise& erro)
     return erro.what();
 }
 
-// A fatal condition met by a structure with a mechanism: where it moves.
+// A fatal condition, or a failure of the solution (a division by zero, an
+// overflow), met by a structure with mechanisms: where they move. Not when
+// what the user hears is another failure (the fatal line that could not be
+// written).
 std::string ComOMecanismo(std::string motivo, const RotinasCalculo::ErroAnalise& erro,
                           const RotinasCalculo::Constatacoes& constatacoes)
 {
-    using RotinasCalculo::Assunto;
-    const auto mecanismo = std::find_if(constatacoes.begin(), constatacoes.end(),
-                                        [](const auto& c) { return c.Sobre == Assunto::Mecanismo; });
-    if (erro.SaidaPadrao().empty() || motivo != erro.what() || mecanismo == constatacoes.end()) return motivo;
-    return motivo + " (" + RotinasCalculo::TextoDoMecanismo(mecanismo->No, mecanismo->Direcao) + ")";
+    if (!erro.NomeiaMecanismos() || motivo != erro.what()) return motivo;
+    const std::string mecanismos = RotinasCalculo::TextoDosMecanismos(constatacoes);
+    return mecanismos.empty() ? motivo : motivo + " (" + mecanismos + ")";
 }
 
 // The whole check, with its search for mechanisms, in place of the findings
@@ -78,15 +79,24 @@ void CompletaConstatacoes(RotinasCalculo::Constatacoes& constatacoes)
 
 std::string ResultadoComando::Mensagem() const { return Detalhe.empty() ? Titulo : Titulo + "\n" + Detalhe; }
 
+RotinasCalculo::Constatacoes ResultadoComando::Avisos() const
+{
+    RotinasCalculo::Constatacoes avisos;
+    for (const auto* lista : {&Constatacoes, &Equilibrio})
+        for (const RotinasCalculo::Constatacao& c : *lista)
+            if (c.Tipo == RotinasCalculo::Gravidade::Aviso) avisos.push_back(c);
+    return avisos;
+}
+
+int ResultadoComando::NumeroDeAvisos() const { return static_cast<int>(Avisos().size()); }
+
 std::string ResultadoComando::MensagemDosAvisos() const
 {
     std::string texto;
-    for (const auto* lista : {&Constatacoes, &Equilibrio})
-        for (const RotinasCalculo::Constatacao& c : *lista)
-            if (c.Tipo == RotinasCalculo::Gravidade::Aviso) {
-                texto += '\n';
-                texto += LinhaDaConstatacao(c);
-            }
+    for (const RotinasCalculo::Constatacao& c : Avisos()) {
+        texto += '\n';
+        texto += LinhaDaConstatacao(c);
+    }
     return texto.empty() ? texto : MensagemCalculoComAvisos + texto;
 }
 

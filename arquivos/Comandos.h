@@ -39,6 +39,10 @@ struct ResultadoComando {
     bool Concluido() const { return desfecho == Desfecho::Concluido; }
     // The title, then the detail on a line of its own when there is one.
     std::string Mensagem() const;
+    // The warnings of a calculation done, those of the check first, then
+    // those of the equilibrium, and how many they are.
+    RotinasCalculo::Constatacoes Avisos() const;
+    int NumeroDeAvisos() const;
     // A calculation done with warnings: "Cálculo efetuado com avisos" and
     // one line "aviso: ..." for each; empty when there is none.
     std::string MensagemDosAvisos() const;
@@ -101,8 +105,10 @@ enum class TextoDoRelatorio { Ler, NaoLer };
 // results view shows it. An error of the check refuses the analysis as the
 // analysis's own refusals do; its warnings let it go ahead. A fatal
 // condition of the analysis writes its line(s) to standard output first;
-// when the check found a mechanism, the detail names its node and
-// direction. A failure: CalculoFalhou, "Dados incorretos. Cálculo não
+// when that condition, or a floating-point error of the solution (a
+// division by zero, an overflow), meets a structure in which the check,
+// then made whole, finds mechanisms, the detail names their nodes and
+// directions. A failure: CalculoFalhou, "Dados incorretos. Cálculo não
 // efetuado" and the reason. Done: the equilibrium of each load case.
 ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual,
                                 TextoDoRelatorio texto = TextoDoRelatorio::Ler);

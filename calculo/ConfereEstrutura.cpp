@@ -139,20 +139,29 @@ void BarrasRepetidas(Constatacoes& lista)
 }
 
 // A force on a restrained direction is taken by the support at once: it
-// moves nothing and only adds to the reaction.
+// moves nothing and only adds to the reaction. One finding per load case,
+// pointing at the first of its rows, lists them all: "x no nó 1 (carga 3)".
 void CargasEmApoios(Constatacoes& lista)
 {
     const std::vector<bool> restrita = EquacoesRestritas();
-    for (int lc = 1; lc <= NumCasosCarga; ++lc)
+    for (int lc = 1; lc <= NumCasosCarga; ++lc) {
+        int forcas = 0, primeira = 0;
+        std::string quais;
         for (int j = 1; j <= NumNosCarregados[lc]; ++j)
             for (int k = 1; k <= GrausPorNo; ++k) {
                 const int no = NoCarregado[j][lc];
                 if (CargasNodais[j][k][lc] == 0 || !restrita[Equacao(no, k)]) continue;
-                lista.push_back(Nova(Gravidade::Aviso, Assunto::CargaEmApoio, {TabelaDoItem::Cargas, j, lc},
-                                     "Carga " + Decimal(j) + " do caso " + Decimal(lc) + ": a força em " +
-                                         NomeDaDirecao(k) + " no nó " + Decimal(no) +
-                                         " age numa direção restringida e vai direto para a reação"));
+                if (forcas++ == 0) primeira = j;
+                quais += (forcas == 1 ? "" : ", ") + std::string(NomeDaDirecao(k)) + " no nó " + Decimal(no) +
+                         " (carga " + Decimal(j) + ")";
             }
+        if (forcas == 0) continue;
+        const std::string quantas = forcas == 1 ? "uma força em direção restringida, que vai direto para a reação: "
+                                                : Decimal(forcas) +
+                                                      " forças em direção restringida, que vão direto para as reações: ";
+        lista.push_back(Nova(Gravidade::Aviso, Assunto::CargaEmApoio, {TabelaDoItem::Cargas, primeira, lc},
+                             "Caso " + Decimal(lc) + ": " + quantas + quais));
+    }
 }
 
 // The findings, with the mechanisms that Mecanismos finds, or none when
@@ -181,10 +190,51 @@ Constatacoes ConfereEstrutura() { return Confere(true); }
 
 Constatacoes ConfereEstruturaSemMecanismos() { return Confere(false); }
 
+namespace {
+
+const std::string Instavel = "a estrutura é instável: ";
+
+// "o nó 5 pode se deslocar na direção x sem resistência", or "nas direções
+// x e y" when both are given.
+std::string MovimentoDoNo(int no, const std::string& direcoes, bool ambas)
+{
+    return "o nó " + Decimal(no) + " pode se deslocar " + (ambas ? "nas direções " : "na direção ") + direcoes +
+           " sem resistência";
+}
+
+} // namespace
+
 std::string TextoDoMecanismo(int no, int direcao)
 {
-    return "a estrutura é instável: o nó " + Decimal(no) + " pode se deslocar na direção " + NomeDaDirecao(direcao) +
-           " sem resistência";
+    return Instavel + MovimentoDoNo(no, NomeDaDirecao(direcao), false);
+}
+
+// The mechanisms come in equation order: the directions of one node follow
+// each other.
+std::string TextoDosMecanismos(const Constatacoes& constatacoes)
+{
+    std::vector<std::string> nos;
+    int mecanismos = 0, nomeados = 0, ultimoNo = 0;
+    for (const Constatacao& c : constatacoes) {
+        if (c.Sobre != Assunto::Mecanismo) continue;
+        ++mecanismos;
+        if (c.No == ultimoNo) {
+            nos.back() = MovimentoDoNo(c.No, "x e y", true);
+            ++nomeados;
+        } else if (static_cast<int>(nos.size()) < MaxNosNomeados) {
+            nos.push_back(MovimentoDoNo(c.No, NomeDaDirecao(c.Direcao), false));
+            ultimoNo = c.No;
+            ++nomeados;
+        } else {
+            ultimoNo = 0;
+        }
+    }
+    if (nos.empty()) return "";
+    std::string texto = Instavel + nos[0];
+    for (std::size_t i = 1; i < nos.size(); ++i) texto += "; " + nos[i];
+    const int outros = mecanismos - nomeados;
+    if (outros > 0) texto += "; e mais " + Decimal(outros) + (outros == 1 ? " mecanismo" : " mecanismos");
+    return texto;
 }
 
 } // namespace RotinasCalculo

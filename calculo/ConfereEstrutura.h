@@ -15,7 +15,7 @@ namespace RotinasCalculo {
 //   when a mechanism is found;
 // - one warning per independent mechanism, naming a node and a direction;
 // - warnings: two nodes at the same coordinates, two bars joining the same
-//   two nodes, a load on a restrained direction.
+//   two nodes, and, one per load case, the loads on restrained directions.
 // Nothing for a model with no nodes. Reads the model only: callable at any
 // time, before, after or without an analysis, whose arrays it leaves alone
 // (the floating-point flags included).
@@ -25,6 +25,15 @@ Constatacoes ConfereEstrutura();
 // analysis it made fail: "a estrutura é instável: o nó 3 pode se deslocar
 // na direção x sem resistência" (direction 1 x, 2 y).
 std::string TextoDoMecanismo(int no, int direcao);
+
+// Where the mechanisms among the findings move, for the message of an
+// analysis they made fail: TextoDoMecanismo for one; the directions of one
+// node together ("o nó 5 pode se deslocar nas direções x e y sem
+// resistência"); the nodes one after the other, separated by "; ", the
+// first MaxNosNomeados of them, then how many more mechanisms there are.
+// Empty when there is none.
+constexpr int MaxNosNomeados = 4;
+std::string TextoDosMecanismos(const Constatacoes& constatacoes);
 
 // The same findings for a structure known to have no mechanism (the search
 // for them, the dearest part, left out): what ConfereEstrutura gives when it

@@ -13,6 +13,16 @@ class ErroAnalise : public std::runtime_error {
 public:
     explicit ErroAnalise(const std::string& texto, std::string saidaPadrao = {});
 
+    // A failure whose message the command completes with the mechanisms the
+    // check finds: a fatal condition, or a floating-point error met in the
+    // solution of the system (ResolveSistema) or in what is computed from
+    // its displacements (EsforcosBarras), where a structure that moves
+    // without resistance fails. Not one of the assembly, which comes from
+    // the data's numbers (and would mislead the check's arithmetic on them
+    // too), nor a refusal of the model or a file that fails.
+    static ErroAnalise ComMecanismos(const std::string& texto, std::string saidaPadrao = {});
+    bool NomeiaMecanismos() const { return nomeiaMecanismos_; }
+
     // The exact bytes meant for the process's standard output: the line(s)
     // of a fatal condition, each ended by LF ("\ndivisao por zero\n");
     // empty for every other failure.
@@ -20,14 +30,17 @@ public:
 
 private:
     std::string saidaPadrao_;
+    bool nomeiaMecanismos_ = false;
 };
 
 // One of the three fatal conditions (a profile beyond its capacity, a zero
-// pivot, a negative root): throws ErroAnalise(texto) carrying `linhas` (each
-// ended by LF) for standard output. The program itself goes on.
+// pivot, a negative root): throws ErroAnalise::ComMecanismos(texto)
+// carrying `linhas` (each ended by LF) for standard output. The program
+// itself goes on.
 [[noreturn]] void CondicaoFatal(std::string_view linhas, const std::string& texto);
 
-// Throws ErroAnalise when an invalid operation, a division by zero or an
+// Throws ErroAnalise (ErroAnalise::ComMecanismos in ResolveSistema and
+// EsforcosBarras) when an invalid operation, a division by zero or an
 // overflow has raised its floating-point flag since the command cleared the
 // flags; `etapa` names the step in the message. Underflow and inexact
 // results are no error.

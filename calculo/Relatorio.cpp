@@ -6,6 +6,7 @@
 #include "calculo/Barra.h"
 #include "calculo/ErroAnalise.h"
 #include "calculo/Perfil.h"
+#include "calculo/Reacoes.h"
 #include "calculo/Resultados.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
@@ -28,18 +29,6 @@ void EscreveLinha(const std::string& texto)
         ArquivoSaida->Escreve(*bytes);
     }
     ArquivoSaida->FimDeLinha();
-}
-
-// Reactions of support s in case lc, into Reacoes[s][1..GrausPorNo]: in a
-// restrained direction (v - u) · Penalidade, the force of the penalty spring;
-// 0 in a free one. The digits are taken as AplicaApoios takes them.
-void ReacaoDoApoio(int s, int lc)
-{
-    for (int k = 1; k <= GrausPorNo; ++k) {
-        Reacoes[s][k] = 0;
-        if (DirecaoRestrita(CodigoRestricao[s], k))
-            Reacoes[s][k] += (DeslocPrescritos[s][k] - VetorCargas[Equacao(NoApoio[s], k)][lc]) * Penalidade;
-    }
 }
 
 // Axial force of bar b in case lc, positive in tension: N = k · elongation,

@@ -7,7 +7,7 @@ namespace RotinasCalculo {
 void EscreveDeslocamentos(int lc);
 
 // "--------reações de apoio": for each support its node and reactions (12:5),
-// each computed just before its line from the penalty spring.
+// each computed just before its line (ReacaoDoApoio, calculo/Reacoes.h).
 void EscreveReacoes(int lc);
 
 } // namespace RotinasCalculo

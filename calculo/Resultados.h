@@ -18,8 +18,10 @@ struct ResultadosAnalise {
     int NumBarras = 0;
     // [lc][n][k]: displacement of node n along x (k = 1) or y (k = 2).
     Real Deslocamentos[MaxCasosCarga + 1][MaxNos + 1][2 + 1];
-    // [lc][s][k]: reaction of support row s (node NoApoio[s]) along x or y;
-    // 0 in a free direction.
+    // [lc][s][k]: reaction of support row s (node NoApoio[s]) along x or y,
+    // as ReacaoDoApoio (calculo/Reacoes.h) computes it: 0 in a free
+    // direction; in a settled one, the forces of the bars at the node less
+    // its load.
     Real Reacoes[MaxCasosCarga + 1][MaxApoios + 1][2 + 1];
     // [lc][b]: axial force of bar b, positive in tension.
     Real Esforcos[MaxCasosCarga + 1][MaxBarras + 1];

@@ -70,6 +70,10 @@ PastaAtualTemporaria::~PastaAtualTemporaria()
 
 std::string Exemplo(const std::string& nome) { return std::string(QUOVARA_EXEMPLOS) + "/" + nome; }
 std::string DadoTeste(const std::string& nome) { return std::string(QUOVARA_DADOS_TESTE) + "/" + nome; }
+std::string RelatorioGuardado(const std::string& nome)
+{
+    return std::string(QUOVARA_RELATORIOS_GUARDADOS) + "/" + nome;
+}
 
 std::string Cp1252(std::string_view utf8)
 {

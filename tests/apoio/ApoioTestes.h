@@ -42,6 +42,9 @@ private:
 
 std::string Exemplo(const std::string& nome);     // a file of exemplos/
 std::string DadoTeste(const std::string& nome);   // a file of tests/dados/
+// A report of tests/relatorios/: the bytes a sample's analysis writes, kept
+// to show that they stay the same.
+std::string RelatorioGuardado(const std::string& nome);
 
 // Windows-1252 bytes of a UTF-8 literal (fails the test if it cannot be held).
 std::string Cp1252(std::string_view utf8);

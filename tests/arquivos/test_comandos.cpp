@@ -265,6 +265,56 @@ TEST_F(Comandos, CalculaConfereAEstruturaAntesEDepoisDaAnalise)
     EXPECT_FALSE(RotinasCalculo::Resultados.Completos);
 }
 
+// A structure the check finds unstable whose analysis fails in its
+// arithmetic, a division by zero that is not one of the fatal lines: the
+// message names every node and direction that moves, as the findings (the
+// search made after the failure) list them. A failure of the report's file
+// is told as it is, with no word of mechanisms.
+TEST_F(Comandos, FalhaDaSolucaoNomeiaOsMecanismos)
+{
+    const std::string dados = pasta.Caminho("r.dat");
+    std::filesystem::copy_file(DadoTeste("roletes-e-no-alinhado.dat"), dados);
+    ASSERT_TRUE(ExecutaAbrir(estado, dados, Anota()).Concluido());
+    const ResultadoComando r = ExecutaCalcula(dados);
+    EXPECT_EQ(r.desfecho, Desfecho::CalculoFalhou);
+    EXPECT_EQ(r.Mensagem(), "Dados incorretos. Cálculo não efetuado\ndivisão por zero em ResolveSistema (a estrutura "
+                            "é instável: o nó 5 pode se deslocar nas direções x e y sem resistência)");
+    std::vector<std::pair<int, int>> mecanismos;
+    for (const Constatacao& c : r.Constatacoes)
+        if (c.Sobre == Assunto::Mecanismo) mecanismos.emplace_back(c.No, c.Direcao);
+    EXPECT_EQ(mecanismos, (std::vector<std::pair<int, int>>{{5, 1}, {5, 2}}));
+
+    std::filesystem::remove(pasta.Caminho("r.sai"));
+    std::filesystem::create_directory(pasta.Caminho("r.sai"));
+    EXPECT_EQ(ExecutaCalcula(dados).Mensagem(),
+              "Dados incorretos. Cálculo não efetuado\nNão foi possível criar \"" + pasta.Caminho("r.sai") +
+                  "\": é uma pasta");
+}
+
+// The warnings of a calculation, counted: loads on restrained directions
+// make one per load case, however many they are.
+TEST_F(Comandos, AvisosContadosUmPorCasoDeCargasEmApoios)
+{
+    const std::string dados = pasta.Caminho("c.dat");
+    TresBarras();
+    Trelica(Trelica::Continua).Carga(1, 1, 0, -3).Carga(1, 2, 0, 4).Carga(2, 1, 1, 1).Carga(2, 3, 0, -1);
+    const ResultadoComando r = ExecutaCalcula(dados);
+    ASSERT_TRUE(r.Concluido()) << r.Mensagem();
+    EXPECT_EQ(r.NumeroDeAvisos(), 2);
+    ASSERT_EQ(r.Avisos().size(), 2u);
+    EXPECT_EQ(r.Avisos()[0].Item.Caso, 1);
+    EXPECT_EQ(r.Avisos()[1].Item.Caso, 2);
+    EXPECT_EQ(r.MensagemDosAvisos(),
+              "Cálculo efetuado com avisos\n"
+              "aviso: Caso 1: 2 forças em direção restringida, que vão direto para as reações: y no nó 1 (carga 3), "
+              "y no nó 2 (carga 4)\n"
+              "aviso: Caso 2: 2 forças em direção restringida, que vão direto para as reações: x no nó 1 (carga 1), "
+              "y no nó 1 (carga 1)");
+
+    TresBarras();
+    EXPECT_EQ(ExecutaCalcula(dados).NumeroDeAvisos(), 0);
+}
+
 // An allocation that fails is one more failure of the command, told in
 // the user's words; a read stops at its step.
 TEST_F(Comandos, FaltaDeMemoriaViraMensagemDoComando)

@@ -94,6 +94,7 @@ TEST(IdaEVolta, ExemplosESementesDoFuzz)
         {DadoTeste("contagem-com-branco.dat"), Ida::NaoLido, false},
         {DadoTeste("inteiro-enorme.dat"), Ida::NaoLido, false},
         {DadoTeste("real-1e5000.dat"), Ida::NaoLido, false},
+        {DadoTeste("roletes-e-no-alinhado.dat"), Ida::Inteiro, true},
         {DadoTeste("truncado.dat"), Ida::NaoLido, false},
         {DadoTeste("virgula-decimal.dat"), Ida::NaoLido, false},
     };

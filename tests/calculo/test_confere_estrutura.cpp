@@ -163,14 +163,16 @@ TEST(ConfereEstrutura, OutrosAvisosApontamSuaLinha)
          {{Info, Assunto::Indeterminacao, Nenhuma, 0, "hiperestática de grau 1"},
           {Aviso, Assunto::BarrasRepetidas, TabelaDoItem::Barras, 4, "As barras 3 e 4 ligam os mesmos nós (1 e 3)"}}},
         // Node 1 is fixed; node 2 is held in y only, so its x load is not
-        // named; loads of zero are not named either.
+        // named; loads of zero are not named either. One finding per load
+        // case, at its first row so named, lists every force.
         {"cargas em direções restringidas",
-         [] { TresBarras(); Trelica(Trelica::Continua).Carga(1, 1, 7, 0).Carga(1, 2, 3, -4).Carga(2, 2, 0, 5); },
+         [] { TresBarras(); Trelica(Trelica::Continua).Carga(1, 1, 7, -2).Carga(1, 2, 3, -4).Carga(2, 2, 0, 5); },
          {isostatica,
           {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 3,
-           "Carga 3 do caso 1: a força em x no nó 1 age numa direção restringida", 1},
-          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 4, "Carga 4 do caso 1: a força em y no nó 2", 1},
-          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 1, "Carga 1 do caso 2: a força em y no nó 2", 2}}},
+           "Caso 1: 3 forças em direção restringida, que vão direto para as reações: x no nó 1 (carga 3), "
+           "y no nó 1 (carga 3), y no nó 2 (carga 4)", 1},
+          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 1,
+           "Caso 2: uma força em direção restringida, que vai direto para a reação: y no nó 2 (carga 1)", 2}}},
         // Refused by the analysis: the refusal alone, with its row.
         {"barra de comprimento zero", [] { TresBarras(); Coordenadas[3][2] = 0; },
          {{Erro, Assunto::Dados, TabelaDoItem::Barras, 2, "Barra 2: os nós 2 e 3 têm as mesmas coordenadas"}}},
@@ -266,6 +268,41 @@ TEST(ConfereEstrutura, TriagemDosPivosDaAnaliseNaoEscondeMecanismos)
     }
     // The sway of the square runs through the analysis with a tiny pivot.
     EXPECT_GE(instaveisAnalisadas, 1);
+}
+
+// The message of a failed analysis: the mechanisms among the findings,
+// the directions of one node together, at most MaxNosNomeados nodes named.
+TEST(ConfereEstrutura, TextoDosMecanismosJuntaAsDirecoesDeCadaNo)
+{
+    const auto lista = [](std::vector<std::pair<int, int>> mecanismos) {
+        Constatacoes c{{Gravidade::Aviso, Assunto::Indeterminacao, {}, "Grau", 0, 0}};
+        for (const auto& [no, direcao] : mecanismos) c.push_back({Aviso, Assunto::Mecanismo, {}, "", no, direcao});
+        c.push_back({Gravidade::Aviso, Assunto::CargaEmApoio, {}, "Caso 1", 0, 0});
+        return c;
+    };
+    const std::string instavel = "a estrutura é instável: ";
+    const struct {
+        std::vector<std::pair<int, int>> mecanismos;
+        std::string texto;
+    } casos[] = {
+        {{}, ""},
+        {{{3, 1}}, TextoDoMecanismo(3, 1)},
+        {{{3, 2}}, instavel + "o nó 3 pode se deslocar na direção y sem resistência"},
+        {{{5, 1}, {5, 2}}, instavel + "o nó 5 pode se deslocar nas direções x e y sem resistência"},
+        {{{5, 1}, {6, 1}, {6, 2}},
+         instavel + "o nó 5 pode se deslocar na direção x sem resistência; o nó 6 pode se deslocar nas direções x e "
+                    "y sem resistência"},
+        {{{1, 1}, {2, 2}, {3, 1}, {4, 1}, {4, 2}, {7, 1}, {7, 2}, {9, 2}},
+         instavel + "o nó 1 pode se deslocar na direção x sem resistência; o nó 2 pode se deslocar na direção y sem "
+                    "resistência; o nó 3 pode se deslocar na direção x sem resistência; o nó 4 pode se deslocar nas "
+                    "direções x e y sem resistência; e mais 3 mecanismos"},
+        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}},
+         instavel + "o nó 1 pode se deslocar na direção x sem resistência; o nó 2 pode se deslocar na direção x sem "
+                    "resistência; o nó 3 pode se deslocar na direção x sem resistência; o nó 4 pode se deslocar na "
+                    "direção x sem resistência; e mais 1 mecanismo"},
+    };
+    ASSERT_EQ(MaxNosNomeados, 4);
+    for (const auto& c : casos) EXPECT_EQ(TextoDosMecanismos(lista(c.mecanismos)), c.texto) << c.texto;
 }
 
 TEST(ConfereEstrutura, ModeloVazioNaoDaNada)

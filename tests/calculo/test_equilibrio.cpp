@@ -104,18 +104,20 @@ TEST_F(Equilibrio, MolaNumaDirecaoLivreEntraNasSomas)
     EXPECT_EQ(molas[0].Tipo, Gravidade::Informacao) << molas[0].Texto;
 }
 
-// A settlement without loads: the reactions set the scale, and the
-// reaction of the settled direction, a residue of the penalty with no
-// meaning, does not balance the other one.
-TEST_F(Equilibrio, RecalqueSemCargasAvisa)
+// A settlement without loads: the reactions set the scale. The settled
+// support pulls the stretched bar (k = 1000, 0.01 longer) with its force,
+// 10, and the fixed one holds it back: the case closes.
+TEST_F(Equilibrio, RecalqueSemCargasFecha)
 {
     Trelica().No(1, 0, 0).No(2, 1, 0).Barra(1, 1, 2).Material(1, 1000).Secao(1, 1)
         .Apoio(1, 11).Apoio(2, 11, 0.01L, 0).Carga(1, 2, 0, 0);
     const Constatacoes lista = Calcula();
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0].Tipo, Gravidade::Aviso) << lista[0].Texto;
-    EXPECT_NE(lista[0].Texto.find("(maior carga 0): as reações não equilibram as cargas"), std::string::npos)
-        << lista[0].Texto;
+    EXPECT_EQ(lista[0].Tipo, Gravidade::Informacao) << lista[0].Texto;
+    const Residuos r = Le(lista[0].Texto, 1);
+    ASSERT_TRUE(r.lido) << lista[0].Texto;
+    EXPECT_EQ(r.maiorCarga, "0");
+    EXPECT_LE(std::fabs(r.Fx), 1e-12 * 10) << lista[0].Texto;
 }
 
 TEST_F(Equilibrio, SemAnaliseInteiraNaoHaLinhas)

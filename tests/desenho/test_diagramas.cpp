@@ -287,6 +287,8 @@ TEST(CargasEReacoes, DeslocamentoPrescritoMarcadoComSeuValor)
     for (const auto& r : Rotulos(d)) textos.insert(r.Texto);
     EXPECT_TRUE(textos.count("dy = -0.0100000"));
     EXPECT_TRUE(textos.count("deslocamento prescrito"));
+    // The settled support carries bar 2's force, as the report says.
+    EXPECT_TRUE(textos.count("27.50000"));
     const auto prescritas = SegmentosNaCor(d, Cor{170, 0, 170});
     ASSERT_FALSE(prescritas.empty());
     EXPECT_TRUE(prescritas[0].Caneta.Tracejada);

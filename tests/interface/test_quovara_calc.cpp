@@ -1,6 +1,8 @@
 // quovara-calc run as a program: its output, its messages, its exit status.
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -519,45 +521,67 @@ TEST_F(Analise, MecanismoAnalisadoSaiComSeisEAvisaNaSaidaDeErros)
     const auto c = RodaModelo();
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.saida, relatorio + "\n");
-    EXPECT_EQ(c.erros, "Cálculo efetuado com avisos\naviso: Carga 3 do caso 1: a força em y no nó 1 age numa "
-                       "direção restringida e vai direto para a reação\n");
+    EXPECT_EQ(c.erros, "Cálculo efetuado com avisos\naviso: Caso 1: uma força em direção restringida, que vai "
+                       "direto para a reação: y no nó 1 (carga 3)\n");
 }
 
-// --confere: the findings on standard output, nothing written.
-TEST_F(Analise, ConfereMostraAsConstatacoesUmaPorLinha)
+// Four rollers in y and node 5 between two bars in one line: the check
+// finds node 5 free in x (nothing holds the truss sideways) and in y
+// (across the bars); the analysis meets a zero pivot, its division by
+// zero a floating-point error, and the message says where the truss moves.
+TEST_F(Analise, FalhaDaSolucaoNomeiaOsMecanismos)
 {
-    const struct {
-        const char* nome;
-        void (*monta)();
-        int status;
-        const char* saida;
-    } casos[] = {
-        {"exemplo do relatório", TresBarras, 0,
-         "info: Grau de indeterminação m + r \u2212 2j = 3 + 3 \u2212 6 = 0: a estrutura é isostática\n"},
-        {"barra a menos", [] { TresBarras(); NumBarras = 2; }, 3,
-         "erro: Grau de indeterminação m + r \u2212 2j = 2 + 3 \u2212 6 = \u22121: a estrutura é hipostática\n"
-         "aviso: A estrutura é instável: o nó 3 pode se deslocar na direção x sem resistência\n"},
-        {"código inválido", [] { TresBarras(); CodigoRestricao[1] = 12; }, 3,
-         "erro: Apoio 1 (nó 1): código de restrição 12 não é válido — use 00, 01, 10 ou 11\n"},
-        {"mecanismo com contagem zero", BarraVerticalComNo1Livre, 0,
-         "aviso: Grau de indeterminação m + r \u2212 2j = 1 + 3 \u2212 4 = 0: pela contagem a estrutura seria "
-         "isostática, mas é geometricamente instável\n"
-         "aviso: A estrutura é instável: o nó 1 pode se deslocar na direção x sem resistência\n"},
-    };
-    for (const auto& c : casos) {
-        c.monta();
-        GravaBytes(dados, DadosDoModelo());
-        const auto confere = Roda("--confere '" + dados + "'");
-        EXPECT_EQ(confere.status, c.status) << c.nome;
-        EXPECT_EQ(confere.saida, c.saida) << c.nome;
-        EXPECT_EQ(confere.erros, "") << c.nome;
-        EXPECT_FALSE(ArquivoExiste(relatorio)) << c.nome;
+    std::filesystem::copy_file(DadoTeste("roletes-e-no-alinhado.dat"), dados);
+    const auto confere = Roda("--confere '" + dados + "'");
+    EXPECT_NE(confere.saida.find("aviso: A estrutura é instável: o nó 5 pode se deslocar na direção x sem "
+                                 "resistência\naviso: A estrutura é instável: o nó 5 pode se deslocar na direção y "
+                                 "sem resistência\n"),
+              std::string::npos)
+        << confere.saida;
+    const auto r = Roda("'" + dados + "'");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erros, Recusa + "divisão por zero em ResolveSistema (a estrutura é instável: o nó 5 pode se deslocar "
+                                "nas direções x e y sem resistência)\n");
+}
+
+// A settled support: its reaction in the report is the force of the bar it
+// holds (27.5, as without the settlement: the truss is isostatic, statics
+// alone give it), and the loads balance without a warning.
+TEST_F(Analise, ApoioRecalcadoTemSuaReacaoESemAviso)
+{
+    TresBarras();
+    DeslocPrescritos[2][2] = -0.01L;
+    const auto r = RodaModelo();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.erros, "");
+    EXPECT_NE(LeBytes(relatorio).find("\r\n   2     0.00000    27.50000\r\n"), std::string::npos);
+}
+
+// The samples have no settlement: the report of each one that is analysed
+// is the bytes kept under its name in tests/relatorios/, which the
+// reactions of settled supports leave alone. A sample without a kept
+// report must not be analysed.
+TEST_F(Analise, RelatoriosDosExemplosSemRecalqueNaoMudam)
+{
+    std::vector<std::string> amostras;
+    for (const std::string& nome : ArquivosDaPasta(Exemplo(""))) amostras.push_back(Exemplo(nome));
+    for (const std::string& nome : ArquivosDaPasta(DadoTeste(""))) amostras.push_back(DadoTeste(nome));
+    int comparados = 0;
+    for (const std::string& amostra : amostras) {
+        std::filesystem::copy_file(amostra, dados, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(relatorio);
+        const auto r = Roda("'" + dados + "'");
+        const std::string guardado = RelatorioGuardado(std::filesystem::path(amostra).stem().string() + ".sai");
+        if (!ArquivoExiste(guardado)) {
+            EXPECT_NE(r.status, 0) << amostra;
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << amostra << ": " << r.erros;
+        EXPECT_TRUE(LeBytes(relatorio) == LeBytes(guardado)) << amostra;
+        ++comparados;
     }
-    EXPECT_EQ(Roda("--confere").status, 1);
-    EXPECT_EQ(Roda("--confere '" + pasta.Caminho("nada.dat") + "'").status, 1);
-    const auto truncado = Roda("--confere '" + DadoTeste("truncado.dat") + "'");
-    EXPECT_EQ(truncado.status, 2);
-    EXPECT_EQ(truncado.saida, "");
+    EXPECT_EQ(comparados, 6);
 }
 
 } // namespace
