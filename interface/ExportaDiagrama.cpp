@@ -12,7 +12,7 @@
 
 #include "desenho/FiguraComTitulo.h"
 #include "desenho/SvgDesenho.h"
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 #include "texto/ArquivoEscrita.h"
 #include "texto/Caminho.h"
 

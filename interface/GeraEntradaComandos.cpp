@@ -18,7 +18,7 @@
 #include "interface/GeraEntrada.h"
 #include "interface/GeraEntradaComum.h"
 #include "interface/PaginaDiagramas.h"
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 #include "texto/Erros.h"
 
 namespace {

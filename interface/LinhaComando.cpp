@@ -5,6 +5,7 @@
 #include "arquivos/Comandos.h"
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Figura.h"
+#include "arquivos/ResultadosCsv.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"
@@ -29,6 +30,16 @@ const char* const Uso =
     "                                        como ARQUIVO.dat, e depois grava em SAIDA.svg a figura da\n"
     "                                        VISTA (estrutura, deformada, esforcos ou cargas) do caso de\n"
     "                                        carga N (1 se omitido)\n"
+    "  quovara-calc --pdf ARQUIVO.dat SAIDA.pdf\n"
+    "                                        como ARQUIVO.dat, e depois grava em SAIDA.pdf o relatório\n"
+    "                                        completo em A4: dados, figuras, resultados de cada caso de\n"
+    "                                        carga, equilíbrio e verificação\n"
+    "  quovara-calc --csv ARQUIVO.dat SAIDA.csv [--separador ';'|','] [--por-tabela]\n"
+    "                                        como ARQUIVO.dat, e depois grava em SAIDA.csv os deslocamentos,\n"
+    "                                        as reações e os esforços de cada caso com todos os dígitos:\n"
+    "                                        separador ';' e vírgula decimal (o padrão), ou ',' e ponto;\n"
+    "                                        com --por-tabela, um arquivo por tabela e caso\n"
+    "                                        (SAIDA-caso1-deslocamentos.csv, ...)\n"
     "  quovara-calc --version                mostra a versão do programa\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "\n"
@@ -38,7 +49,7 @@ const char* const Uso =
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-    "  5  não foi possível gravar o desenho ou a figura\n"
+    "  5  não foi possível gravar o desenho, a figura, o relatório em PDF ou os resultados em CSV\n"
     "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n"
     "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
 
@@ -102,9 +113,11 @@ int EscreveNaSaida(std::ostream& saida, std::ostream& erros, const std::string& 
 // device) is told on standard error, with the path it could not take. The
 // warnings of a calculation done follow on standard error; a mechanism
 // among them makes the status "analysed, with warnings".
-int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
+int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros, ResultadoComando* calculo = nullptr)
 {
-    const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
+    ResultadoComando local;
+    ResultadoComando& resultado = calculo ? *calculo : local;
+    resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
     if (!resultado.Concluido()) return Relata(resultado, erros);
     if (EscreveNaSaida(saida, erros, resultado.NomeRelatorio + "\n",
                        "Não foi possível escrever na saída padrão o caminho do relatório \"" +
@@ -180,9 +193,79 @@ int Figura(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostrea
     return figura == Concluido ? analisado : figura;
 }
 
+// Reads and analyses ARQUIVO.dat as the plain command does, then hands the
+// report's data to `grava`, which writes the document; a structure analysed
+// with warnings still gets it, and keeps its status.
+int AnalisaEGrava(EstadoEntrada& estado, const std::string& nome, std::ostream& saida, std::ostream& erros,
+                  const std::function<ResultadoComando(const DadosRelatorio&)>& grava)
+{
+    // Into the tables too: they hold the title of every load case.
+    const int lido = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros)), erros);
+    if (lido != Concluido) return lido;
+    ResultadoComando calculo;
+    const int analisado = Analisa(nome, saida, erros, &calculo);
+    if (analisado != Concluido && analisado != AnalisadoComAvisos) return analisado;
+    ResultadoComando gravacao;
+    try {
+        gravacao = grava(FotografaRelatorio(estado, nome, calculo));
+    } catch (const std::exception& e) {  // no memory left for the report's data
+        gravacao.desfecho = Desfecho::DesenhoFalhou;
+        gravacao.Titulo = "Não foi possível gravar o documento";
+        gravacao.Detalhe = TextoDaFalha(e);
+    }
+    const int gravado = Relata(gravacao, erros);
+    return gravado == Concluido ? analisado : gravado;
+}
+
+// --pdf ARQUIVO.dat SAIDA.pdf
+int Pdf(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream& saida, std::ostream& erros,
+        const GravaRelatorioPdf& pdf)
+{
+    if (!PedeRelatorioPdf(a)) return ArgumentosErrados(erros, "--pdf pede ARQUIVO.dat e SAIDA.pdf.");
+    return AnalisaEGrava(estado, a[1], saida, erros, [&](const DadosRelatorio& dados) {
+        if (pdf) return pdf(dados, a[2], a[1]);
+        ResultadoComando r;
+        r.desfecho = Desfecho::DesenhoFalhou;
+        r.Titulo = "Não foi possível gravar o relatório em PDF";
+        r.Detalhe = "este programa não escreve documentos em PDF";
+        return r;
+    });
+}
+
+// --csv ARQUIVO.dat SAIDA.csv [--separador ';'|','] [--por-tabela], the
+// options in any order, each at most once.
+int Csv(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream& saida, std::ostream& erros)
+{
+    const char* const uso = "--csv pede ARQUIVO.dat e SAIDA.csv, e talvez --separador ';' ou ',' e --por-tabela.";
+    if (a.size() < 3 || a[2].empty()) return ArgumentosErrados(erros, uso);
+    OpcoesCsv opcoes;
+    bool separador = false;
+    for (std::size_t i = 3; i < a.size(); ++i) {
+        if (a[i] == "--por-tabela" && !opcoes.UmArquivoPorTabela) {
+            opcoes.UmArquivoPorTabela = true;
+        } else if (a[i] == "--separador" && !separador && i + 1 < a.size()) {
+            separador = true;
+            const std::string& valor = a[++i];
+            if (valor != ";" && valor != ",")
+                return ArgumentosErrados(erros, "separador inválido: " + valor + " (use ';' ou ',').");
+            opcoes.Separador = valor == ";" ? SeparadorCsv::PontoEVirgula : SeparadorCsv::Virgula;
+        } else {
+            return ArgumentosErrados(erros, uso);
+        }
+    }
+    return AnalisaEGrava(estado, a[1], saida, erros,
+                         [&](const DadosRelatorio& dados) { return ExecutaCsv(dados, opcoes, a[2], a[1]); });
+}
+
 } // namespace
 
-int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros)
+bool PedeRelatorioPdf(const std::vector<std::string>& argumentos)
+{
+    return argumentos.size() == 3 && argumentos[0] == "--pdf" && !argumentos[1].empty() && !argumentos[2].empty();
+}
+
+int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros,
+                       const GravaRelatorioPdf& pdf)
 {
     if (argumentos.size() == 1 && (argumentos[0] == "--help" || argumentos[0] == "-h")) {
         return EscreveNaSaida(saida, erros, Uso, "Não foi possível escrever a ajuda na saída padrão");
@@ -214,5 +297,7 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& argumentos, std::ostream&
         return LeEAnalisa(estado, argumentos[1], true, saida, erros);
     }
     if (argumentos[0] == "--figura") return Figura(estado, argumentos, saida, erros);
+    if (argumentos[0] == "--pdf") return Pdf(estado, argumentos, saida, erros, pdf);
+    if (argumentos[0] == "--csv") return Csv(estado, argumentos, saida, erros);
     return ArgumentosErrados(erros, "opção desconhecida: " + argumentos[0]);
 }

@@ -68,3 +68,9 @@ bool MesmoArquivo(const std::string& a, const std::string& b)
     if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
+
+bool GravarAlcancaria(const std::string& nome, const std::string& dados)
+{
+    if (dados.empty()) return false;
+    return MesmoArquivo(nome, dados) || CaminhoPassaPor(dados, nome);
+}

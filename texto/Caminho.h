@@ -20,3 +20,8 @@ bool CaminhoPassaPor(const std::string& nome, const std::string& entrada);
 // writing to one through its links would change what the other reads.
 // False when either cannot be reached.
 bool MesmoArquivo(const std::string& a, const std::string& b);
+
+// Whether writing the file `nome`, through its links or by replacing its
+// entry, could change what the path `dados` reads: the same file, or an
+// entry `dados` is read through. Empty `dados`: false.
+bool GravarAlcancaria(const std::string& nome, const std::string& dados);

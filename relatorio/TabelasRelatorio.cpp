@@ -1,0 +1,172 @@
+#include "relatorio/TabelasRelatorio.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "calculo/Perfil.h"
+#include "desenho/CenaDiagrama.h"
+#include "texto/Numeros.h"
+
+namespace {
+
+std::string Geral(Real v) { return FormatoGeral(v); }
+std::string Inteiro(int v) { return std::to_string(v); }
+
+ColunaTabela Texto(std::string titulo) { return {std::move(titulo), false}; }
+
+TabelaRelatorio Materiais(const DadosRelatorio& d)
+{
+    TabelaRelatorio t{"Materiais", {{"Material"}, {"Módulo de elasticidade E"}}, {}};
+    for (int m = 1; m <= d.NumMateriais; ++m) t.Linhas.push_back({{Inteiro(m), Geral(d.Elasticidade[m])}});
+    return t;
+}
+
+TabelaRelatorio Secoes(const DadosRelatorio& d)
+{
+    TabelaRelatorio t{"Seções", {{"Seção"}, {"Área A"}}, {}};
+    for (int s = 1; s <= d.NumSecoes; ++s) t.Linhas.push_back({{Inteiro(s), Geral(d.Area[s])}});
+    return t;
+}
+
+TabelaRelatorio Nos(const DadosRelatorio& d)
+{
+    const EstruturaAnalisada& e = d.Estrutura;
+    TabelaRelatorio t{"Nós", {{"Nó"}, {"Coordenada X"}, {"Coordenada Y"}}, {}};
+    for (int n = 1; n <= e.NumNos(); ++n)
+        t.Linhas.push_back({{Inteiro(n), Geral(e.Coordenadas[n][1]), Geral(e.Coordenadas[n][2])}});
+    return t;
+}
+
+// The bar's angle with the X axis, from its start node to its end node, in
+// degrees (−180 to 180) with two decimals; 0 for a horizontal bar.
+std::string Angulo(const EstruturaAnalisada& e, int b)
+{
+    if (!e.BarraValida(b)) return "";
+    const int i = e.Incidencias[b][1], f = e.Incidencias[b][2];
+    Real graus = std::atan2(e.Coordenadas[f][2] - e.Coordenadas[i][2], e.Coordenadas[f][1] - e.Coordenadas[i][1]) *
+                 180 / std::numbers::pi_v<Real>;
+    if (std::fabs(graus) < 0.005L) graus = 0;
+    return TextoDoRelatorio(graus, 1, 2);
+}
+
+TabelaRelatorio Barras(const DadosRelatorio& d)
+{
+    const EstruturaAnalisada& e = d.Estrutura;
+    TabelaRelatorio t{"Barras",
+                      {{"Barra"}, {"Nó inicial"}, {"Nó final"}, {"Material"}, {"Seção"}, {"Comprimento L"}, {"Ângulo (°)"}},
+                      {}};
+    for (int b = 1; b <= e.NumBarras(); ++b)
+        t.Linhas.push_back({{Inteiro(b), Inteiro(e.Incidencias[b][1]), Inteiro(e.Incidencias[b][2]),
+                             Inteiro(d.MaterialDaBarra[b]), Inteiro(d.SecaoDaBarra[b]),
+                             TextoDoRelatorio(e.Resultados.Comprimentos[b], 14, 5), Angulo(e, b)}});
+    return t;
+}
+
+std::string Restricao(int codigo)
+{
+    const bool x = RotinasCalculo::DirecaoRestrita(codigo, 1), y = RotinasCalculo::DirecaoRestrita(codigo, 2);
+    return x && y ? "x e y" : x ? "x" : y ? "y" : "nenhuma";
+}
+
+TabelaRelatorio Apoios(const DadosRelatorio& d)
+{
+    const EstruturaAnalisada& e = d.Estrutura;
+    TabelaRelatorio t{"Apoios", {{"Nó"}, Texto("Restrição"), {"Deslocamento prescrito x"}, {"Deslocamento prescrito y"}}, {}};
+    for (int s = 1; s <= e.NumApoios(); ++s)
+        t.Linhas.push_back({{Inteiro(e.NoApoio[s]), Restricao(e.CodigoRestricao[s]), Geral(e.DeslocPrescritos[s][1]),
+                             Geral(e.DeslocPrescritos[s][2])}});
+    return t;
+}
+
+TabelaRelatorio Cargas(const DadosRelatorio& d, int caso)
+{
+    TabelaRelatorio t{"Cargas do " + NomeDoCaso(d, caso), {{"Nó"}, {"Força Fx"}, {"Força Fy"}}, {}};
+    for (const EntradaDeCarga& c : d.CargasDosCasos[caso - 1]) t.Linhas.push_back({{Inteiro(c.No), Geral(c.Fx), Geral(c.Fy)}});
+    return t;
+}
+
+Real Modulo(Real x, Real y) { return std::hypot(x, y); }
+
+// Marks the row `linha` (when there is one) with `marca` in its last column.
+void Marca(TabelaRelatorio& t, int linha, const char* marca)
+{
+    if (linha < 0) return;
+    t.Linhas[linha].Celulas.back() = marca;
+    t.Linhas[linha].Destacada = true;
+}
+
+TabelaRelatorio Deslocamentos(const DadosRelatorio& d, int lc)
+{
+    const EstruturaAnalisada& e = d.Estrutura;
+    const auto& D = e.Resultados.Deslocamentos[lc];
+    TabelaRelatorio t{"Deslocamentos", {{"Nó"}, {"Deslocamento x"}, {"Deslocamento y"}, Texto("")}, {}};
+    int maior = -1;
+    for (int n = 1; n <= e.NumNos(); ++n) {
+        t.Linhas.push_back({{Inteiro(n), TextoDoRelatorio(D[n][1], 14, 7), TextoDoRelatorio(D[n][2], 14, 7), ""}});
+        if (Modulo(D[n][1], D[n][2]) > 0 && (maior < 0 || Modulo(D[n][1], D[n][2]) > Modulo(D[maior + 1][1], D[maior + 1][2])))
+            maior = n - 1;
+    }
+    Marca(t, maior, "maior deslocamento");
+    return t;
+}
+
+TabelaRelatorio Reacoes(const DadosRelatorio& d, int lc)
+{
+    const EstruturaAnalisada& e = d.Estrutura;
+    const auto& R = e.Resultados.Reacoes[lc];
+    TabelaRelatorio t{"Reações de apoio", {{"Nó"}, {"Reação x"}, {"Reação y"}, Texto("")}, {}};
+    int maior = -1;
+    for (int s = 1; s <= e.NumApoios(); ++s) {
+        t.Linhas.push_back({{Inteiro(e.NoApoio[s]), TextoDoRelatorio(R[s][1], 12, 5), TextoDoRelatorio(R[s][2], 12, 5), ""}});
+        if (Modulo(R[s][1], R[s][2]) > 0 && (maior < 0 || Modulo(R[s][1], R[s][2]) > Modulo(R[maior + 1][1], R[maior + 1][2])))
+            maior = s - 1;
+    }
+    Marca(t, maior, "maior reação");
+    return t;
+}
+
+// Whether the text of a number has a digit other than 0: a force the
+// report writes as 0.00000 or -0.00000 is neither tension nor compression.
+bool TextoNaoNulo(const std::string& texto) { return texto.find_first_of("123456789") != std::string::npos; }
+
+TabelaRelatorio Esforcos(const DadosRelatorio& d, int lc)
+{
+    const EstruturaAnalisada& e = d.Estrutura;
+    const auto& N = e.Resultados.Esforcos[lc];
+    TabelaRelatorio t{"Esforços nas barras", {{"Barra"}, {"Nó inicial"}, {"Nó final"}, {"Esforço normal N"}, Texto("T/C"), Texto("")},
+                      {}};
+    int tracao = -1, compressao = -1;
+    for (int b = 1; b <= e.NumBarras(); ++b) {
+        const std::string texto = TextoDoRelatorio(N[b], 14, 5);
+        const bool conta = TextoNaoNulo(texto);
+        t.Linhas.push_back({{Inteiro(b), Inteiro(e.Incidencias[b][1]), Inteiro(e.Incidencias[b][2]), texto,
+                             !conta ? "" : N[b] > 0 ? "T" : "C", ""}});
+        if (conta && N[b] > 0 && (tracao < 0 || N[b] > N[tracao + 1])) tracao = b - 1;
+        if (conta && N[b] < 0 && (compressao < 0 || N[b] < N[compressao + 1])) compressao = b - 1;
+    }
+    Marca(t, tracao, "maior tração");
+    Marca(t, compressao, "maior compressão");
+    return t;
+}
+
+} // namespace
+
+std::string NomeDoCaso(const DadosRelatorio& d, int caso)
+{
+    std::string nome = "caso " + std::to_string(caso);
+    if (caso >= 1 && caso <= static_cast<int>(d.TitulosDosCasos.size()) && !d.TitulosDosCasos[caso - 1].empty())
+        nome += ": " + d.TitulosDosCasos[caso - 1];
+    return nome;
+}
+
+std::vector<TabelaRelatorio> TabelasDosDados(const DadosRelatorio& d)
+{
+    std::vector<TabelaRelatorio> tabelas{Materiais(d), Secoes(d), Nos(d), Barras(d), Apoios(d)};
+    for (int lc = 1; lc <= static_cast<int>(d.CargasDosCasos.size()); ++lc) tabelas.push_back(Cargas(d, lc));
+    return tabelas;
+}
+
+std::vector<TabelaRelatorio> TabelasDoCaso(const DadosRelatorio& d, int caso)
+{
+    return {Deslocamentos(d, caso), Reacoes(d, caso), Esforcos(d, caso)};
+}
