@@ -65,11 +65,13 @@ void Capa(PaginasRelatorio& p, const DadosRelatorio& d)
     p.Paragrafo("Verificação da estrutura: " + Veredito(d), EstiloTexto::Corpo);
 }
 
-void Secao(PaginasRelatorio& p, const std::string& titulo)
+// A heading, on the page of what follows it: at least `depois` tall (a
+// figure), or a few lines.
+void Secao(PaginasRelatorio& p, const std::string& titulo, double depois = 0)
 {
     p.Espaco(6);
-    // A heading is never the last line of a page.
-    if (p.Resta() < p.Medidas(EstiloTexto::Secao).height() * 5) p.NovaPagina();
+    const double linha = p.Medidas(EstiloTexto::Secao).height();
+    if (p.Resta() < linha * 1.5 + std::max(depois, linha * 4)) p.NovaPagina();
     p.Paragrafo(titulo, EstiloTexto::Secao);
 }
 
@@ -118,8 +120,8 @@ void Compoe(PaginasRelatorio& p, const DadosRelatorio& d, const Conteudo& conteu
     Capa(p, d);
     Secao(p, "1. Dados da estrutura");
     for (const TabelaRelatorio& t : conteudo.dados) DesenhaTabela(p, t);
-    Secao(p, "2. A estrutura");
     const int altura = AlturaDaNumeracao(d.Estrutura);
+    Secao(p, "2. A estrutura", AlturaDaFigura(p, LarguraDiagrama, altura) + p.Mm(3));
     DesenhaFigura(p, "Numeração dos nós (em azul) e das barras", LarguraDiagrama, altura,
                   [&d, altura] { return DesenhaNumeracao(d.Estrutura, Quadro{LarguraDiagrama, altura}); });
     int secao = 3;

@@ -6,12 +6,23 @@
 
 #include "desenho/PintaDesenho.h"
 
+namespace {
+
+double AlturaDaLegenda(PaginasRelatorio& p) { return p.Medidas(EstiloTexto::Subtitulo).height() * 1.5; }
+
+} // namespace
+
+double AlturaDaFigura(PaginasRelatorio& p, int largura, int altura)
+{
+    return AlturaDaLegenda(p) + altura * p.Largura() / largura;
+}
+
 void DesenhaFigura(PaginasRelatorio& p, const std::string& legenda, int largura, int altura,
                    const std::function<Desenho()>& registros)
 {
-    const double alturaLegenda = p.Medidas(EstiloTexto::Subtitulo).height() * 1.5;
+    const double alturaLegenda = AlturaDaLegenda(p);
     p.Espaco(3);
-    if (p.Resta() < alturaLegenda + altura * p.Largura() / largura) p.NovaPagina();
+    if (p.Resta() < AlturaDaFigura(p, largura, altura)) p.NovaPagina();
     const double escala = std::min(p.Largura() / largura, (p.Resta() - alturaLegenda) / altura);
     const double topo = p.Reserva(alturaLegenda + altura * escala);
     QPainter* pintor = p.Pintor();

@@ -12,3 +12,6 @@
 // called only when the pages are painted, not while they are counted.
 void DesenhaFigura(PaginasRelatorio& p, const std::string& legenda, int largura, int altura,
                    const std::function<Desenho()>& registros);
+
+// The height the picture takes with its caption at the page's width.
+double AlturaDaFigura(PaginasRelatorio& p, int largura, int altura);

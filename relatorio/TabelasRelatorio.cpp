@@ -1,5 +1,6 @@
 #include "relatorio/TabelasRelatorio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,14 +17,14 @@ ColunaTabela Texto(std::string titulo) { return {std::move(titulo), false}; }
 
 TabelaRelatorio Materiais(const DadosRelatorio& d)
 {
-    TabelaRelatorio t{"Materiais", {{"Material"}, {"Módulo de elasticidade E"}}, {}};
+    TabelaRelatorio t{"Materiais (E: módulo de elasticidade)", {{"Material"}, {"E"}}, {}};
     for (int m = 1; m <= d.NumMateriais; ++m) t.Linhas.push_back({{Inteiro(m), Geral(d.Elasticidade[m])}});
     return t;
 }
 
 TabelaRelatorio Secoes(const DadosRelatorio& d)
 {
-    TabelaRelatorio t{"Seções", {{"Seção"}, {"Área A"}}, {}};
+    TabelaRelatorio t{"Seções (A: área)", {{"Seção"}, {"A"}}, {}};
     for (int s = 1; s <= d.NumSecoes; ++s) t.Linhas.push_back({{Inteiro(s), Geral(d.Area[s])}});
     return t;
 }
@@ -31,7 +32,7 @@ TabelaRelatorio Secoes(const DadosRelatorio& d)
 TabelaRelatorio Nos(const DadosRelatorio& d)
 {
     const EstruturaAnalisada& e = d.Estrutura;
-    TabelaRelatorio t{"Nós", {{"Nó"}, {"Coordenada X"}, {"Coordenada Y"}}, {}};
+    TabelaRelatorio t{"Nós (X, Y: coordenadas)", {{"Nó"}, {"X"}, {"Y"}}, {}};
     for (int n = 1; n <= e.NumNos(); ++n)
         t.Linhas.push_back({{Inteiro(n), Geral(e.Coordenadas[n][1]), Geral(e.Coordenadas[n][2])}});
     return t;
@@ -52,8 +53,8 @@ std::string Angulo(const EstruturaAnalisada& e, int b)
 TabelaRelatorio Barras(const DadosRelatorio& d)
 {
     const EstruturaAnalisada& e = d.Estrutura;
-    TabelaRelatorio t{"Barras",
-                      {{"Barra"}, {"Nó inicial"}, {"Nó final"}, {"Material"}, {"Seção"}, {"Comprimento L"}, {"Ângulo (°)"}},
+    TabelaRelatorio t{"Barras (Ni, Nf: nós inicial e final; L: comprimento; ângulo com o eixo X, em graus)",
+                      {{"Barra"}, {"Ni"}, {"Nf"}, {"Mat."}, {"Seção"}, {"L"}, {"Ângulo"}},
                       {}};
     for (int b = 1; b <= e.NumBarras(); ++b)
         t.Linhas.push_back({{Inteiro(b), Inteiro(e.Incidencias[b][1]), Inteiro(e.Incidencias[b][2]),
@@ -71,7 +72,8 @@ std::string Restricao(int codigo)
 TabelaRelatorio Apoios(const DadosRelatorio& d)
 {
     const EstruturaAnalisada& e = d.Estrutura;
-    TabelaRelatorio t{"Apoios", {{"Nó"}, Texto("Restrição"), {"Deslocamento prescrito x"}, {"Deslocamento prescrito y"}}, {}};
+    TabelaRelatorio t{"Apoios (direções restringidas e deslocamentos prescritos)",
+                      {{"Nó"}, Texto("Restrição"), {"dx prescrito"}, {"dy prescrito"}}, {}};
     for (int s = 1; s <= e.NumApoios(); ++s)
         t.Linhas.push_back({{Inteiro(e.NoApoio[s]), Restricao(e.CodigoRestricao[s]), Geral(e.DeslocPrescritos[s][1]),
                              Geral(e.DeslocPrescritos[s][2])}});
@@ -80,33 +82,45 @@ TabelaRelatorio Apoios(const DadosRelatorio& d)
 
 TabelaRelatorio Cargas(const DadosRelatorio& d, int caso)
 {
-    TabelaRelatorio t{"Cargas do " + NomeDoCaso(d, caso), {{"Nó"}, {"Força Fx"}, {"Força Fy"}}, {}};
+    TabelaRelatorio t{"Cargas do " + NomeDoCaso(d, caso), {{"Nó"}, {"Fx"}, {"Fy"}}, {}};
     for (const EntradaDeCarga& c : d.CargasDosCasos[caso - 1]) t.Linhas.push_back({{Inteiro(c.No), Geral(c.Fx), Geral(c.Fy)}});
     return t;
 }
 
 Real Modulo(Real x, Real y) { return std::hypot(x, y); }
 
-// Marks the row `linha` (when there is one) with `marca` in its last column.
-void Marca(TabelaRelatorio& t, int linha, const char* marca)
+// Whether the text of a number has a digit other than 0: a force the
+// report writes as 0.00000 or -0.00000 is neither tension nor compression.
+bool TextoNaoNulo(const std::string& texto) { return texto.find_first_of("123456789") != std::string::npos; }
+
+// Marks with `marca`, in the last column, every row whose measure (row i:
+// medidas[i], 0 or more) is the largest as the report writes it in W:D, so
+// that rows the reader sees as equal are marked alike; none when the
+// largest is written as zero.
+void MarcaOsMaiores(TabelaRelatorio& t, const std::vector<Real>& medidas, int largura, int decimais, const char* marca)
 {
-    if (linha < 0) return;
-    t.Linhas[linha].Celulas.back() = marca;
-    t.Linhas[linha].Destacada = true;
+    Real maior = 0;
+    for (Real m : medidas) maior = std::max(maior, m);
+    const std::string texto = TextoDoRelatorio(maior, largura, decimais);
+    if (!TextoNaoNulo(texto)) return;
+    for (std::size_t i = 0; i < medidas.size(); ++i)
+        if (TextoDoRelatorio(medidas[i], largura, decimais) == texto) {
+            t.Linhas[i].Celulas.back() = marca;
+            t.Linhas[i].Destacada = true;
+        }
 }
 
 TabelaRelatorio Deslocamentos(const DadosRelatorio& d, int lc)
 {
     const EstruturaAnalisada& e = d.Estrutura;
     const auto& D = e.Resultados.Deslocamentos[lc];
-    TabelaRelatorio t{"Deslocamentos", {{"Nó"}, {"Deslocamento x"}, {"Deslocamento y"}, Texto("")}, {}};
-    int maior = -1;
+    TabelaRelatorio t{"Deslocamentos (dx, dy: nas direções x e y)", {{"Nó"}, {"dx"}, {"dy"}, Texto("")}, {}};
+    std::vector<Real> modulos;
     for (int n = 1; n <= e.NumNos(); ++n) {
         t.Linhas.push_back({{Inteiro(n), TextoDoRelatorio(D[n][1], 14, 7), TextoDoRelatorio(D[n][2], 14, 7), ""}});
-        if (Modulo(D[n][1], D[n][2]) > 0 && (maior < 0 || Modulo(D[n][1], D[n][2]) > Modulo(D[maior + 1][1], D[maior + 1][2])))
-            maior = n - 1;
+        modulos.push_back(Modulo(D[n][1], D[n][2]));
     }
-    Marca(t, maior, "maior deslocamento");
+    MarcaOsMaiores(t, modulos, 14, 7, "maior deslocamento");
     return t;
 }
 
@@ -114,38 +128,32 @@ TabelaRelatorio Reacoes(const DadosRelatorio& d, int lc)
 {
     const EstruturaAnalisada& e = d.Estrutura;
     const auto& R = e.Resultados.Reacoes[lc];
-    TabelaRelatorio t{"Reações de apoio", {{"Nó"}, {"Reação x"}, {"Reação y"}, Texto("")}, {}};
-    int maior = -1;
+    TabelaRelatorio t{"Reações de apoio (Rx, Ry: nas direções x e y)", {{"Nó"}, {"Rx"}, {"Ry"}, Texto("")}, {}};
+    std::vector<Real> modulos;
     for (int s = 1; s <= e.NumApoios(); ++s) {
         t.Linhas.push_back({{Inteiro(e.NoApoio[s]), TextoDoRelatorio(R[s][1], 12, 5), TextoDoRelatorio(R[s][2], 12, 5), ""}});
-        if (Modulo(R[s][1], R[s][2]) > 0 && (maior < 0 || Modulo(R[s][1], R[s][2]) > Modulo(R[maior + 1][1], R[maior + 1][2])))
-            maior = s - 1;
+        modulos.push_back(Modulo(R[s][1], R[s][2]));
     }
-    Marca(t, maior, "maior reação");
+    MarcaOsMaiores(t, modulos, 12, 5, "maior reação");
     return t;
 }
-
-// Whether the text of a number has a digit other than 0: a force the
-// report writes as 0.00000 or -0.00000 is neither tension nor compression.
-bool TextoNaoNulo(const std::string& texto) { return texto.find_first_of("123456789") != std::string::npos; }
 
 TabelaRelatorio Esforcos(const DadosRelatorio& d, int lc)
 {
     const EstruturaAnalisada& e = d.Estrutura;
     const auto& N = e.Resultados.Esforcos[lc];
-    TabelaRelatorio t{"Esforços nas barras", {{"Barra"}, {"Nó inicial"}, {"Nó final"}, {"Esforço normal N"}, Texto("T/C"), Texto("")},
-                      {}};
-    int tracao = -1, compressao = -1;
+    TabelaRelatorio t{"Esforços nas barras (N: esforço normal; T: tração, C: compressão)",
+                      {{"Barra"}, {"Ni"}, {"Nf"}, {"N"}, Texto("T/C"), Texto("")}, {}};
+    std::vector<Real> tracoes, compressoes;
     for (int b = 1; b <= e.NumBarras(); ++b) {
         const std::string texto = TextoDoRelatorio(N[b], 14, 5);
-        const bool conta = TextoNaoNulo(texto);
         t.Linhas.push_back({{Inteiro(b), Inteiro(e.Incidencias[b][1]), Inteiro(e.Incidencias[b][2]), texto,
-                             !conta ? "" : N[b] > 0 ? "T" : "C", ""}});
-        if (conta && N[b] > 0 && (tracao < 0 || N[b] > N[tracao + 1])) tracao = b - 1;
-        if (conta && N[b] < 0 && (compressao < 0 || N[b] < N[compressao + 1])) compressao = b - 1;
+                             !TextoNaoNulo(texto) ? "" : N[b] > 0 ? "T" : "C", ""}});
+        tracoes.push_back(std::max<Real>(N[b], 0));
+        compressoes.push_back(std::max<Real>(-N[b], 0));
     }
-    Marca(t, tracao, "maior tração");
-    Marca(t, compressao, "maior compressão");
+    MarcaOsMaiores(t, tracoes, 14, 5, "maior tração");
+    MarcaOsMaiores(t, compressoes, 14, 5, "maior compressão");
     return t;
 }
 
