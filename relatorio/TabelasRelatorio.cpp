@@ -63,17 +63,19 @@ TabelaRelatorio Barras(const DadosRelatorio& d)
     return t;
 }
 
+// The restraint code as the input table writes it: one digit per
+// direction, x first, 1 held.
 std::string Restricao(int codigo)
 {
     const bool x = RotinasCalculo::DirecaoRestrita(codigo, 1), y = RotinasCalculo::DirecaoRestrita(codigo, 2);
-    return x && y ? "x e y" : x ? "x" : y ? "y" : "nenhuma";
+    return std::string(x ? "1" : "0") + (y ? "1" : "0");
 }
 
 TabelaRelatorio Apoios(const DadosRelatorio& d)
 {
     const EstruturaAnalisada& e = d.Estrutura;
-    TabelaRelatorio t{"Apoios (direções restringidas e deslocamentos prescritos)",
-                      {{"Nó"}, Texto("Restrição"), {"dx prescrito"}, {"dy prescrito"}}, {}};
+    TabelaRelatorio t{"Apoios (restrição: um dígito por direção, x e y, 1 se restringida; deslocamentos prescritos)",
+                      {{"Nó"}, {"Restrição"}, {"dx prescrito"}, {"dy prescrito"}}, {}};
     for (int s = 1; s <= e.NumApoios(); ++s)
         t.Linhas.push_back({{Inteiro(e.NoApoio[s]), Restricao(e.CodigoRestricao[s]), Geral(e.DeslocPrescritos[s][1]),
                              Geral(e.DeslocPrescritos[s][2])}});
