@@ -39,6 +39,10 @@ struct DadosRelatorio {
     RotinasCalculo::Constatacoes Equilibrio;   // one line per load case
 };
 
+// What a document that could not be written is told as (the PDF file of
+// the report, written by relatorio/).
+inline constexpr const char* MensagemPdfNaoGravado = "Não foi possível gravar o relatório em PDF";
+
 // The report's data right after a calculation that was done (`calculo`, the
 // result of ExecutaCalcula): the model and Resultados as that analysis left
 // them, the titles as `estado` holds them, the data file's name, the time

@@ -186,11 +186,7 @@ ResultadoComando ExecutaCsv(const DadosRelatorio& dados, const OpcoesCsv& opcoes
             for (TabelaCsv tabela : AsTabelas)
                 Grava(nomes[i++], MarcaDeOrdem + CsvDaTabela(dados, tabela, lc, opcoes.Separador));
     } catch (const std::exception& e) {
-        ResultadoComando r;
-        r.desfecho = Desfecho::DesenhoFalhou;
-        r.Titulo = MensagemCsvNaoGravado;
-        r.Detalhe = TextoDaFalha(e);
-        return r;
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemCsvNaoGravado, TextoDaFalha(e));
     }
     return {};
 }

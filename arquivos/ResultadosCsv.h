@@ -31,7 +31,7 @@ enum class TabelaCsv { Deslocamentos, Reacoes, Esforcos };
 // and its quantity, then one row per node, support row or bar.
 std::string CsvDaTabela(const DadosRelatorio& dados, TabelaCsv tabela, int caso, SeparadorCsv separador);
 
-// The whole file of one file: the byte order mark, a line with the
+// The text of the one file: the byte order mark, a line with the
 // structure's title, then for each case a line with its number and title
 // and its three tables, each under its name and followed by an empty line.
 std::string CsvDosResultados(const DadosRelatorio& dados, SeparadorCsv separador);

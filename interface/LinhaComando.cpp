@@ -209,9 +209,7 @@ int AnalisaEGrava(EstadoEntrada& estado, const std::string& nome, std::ostream& 
     try {
         gravacao = grava(FotografaRelatorio(estado, nome, calculo));
     } catch (const std::exception& e) {  // no memory left for the report's data
-        gravacao.desfecho = Desfecho::DesenhoFalhou;
-        gravacao.Titulo = "Não foi possível gravar o documento";
-        gravacao.Detalhe = TextoDaFalha(e);
+        gravacao = ComandoFalhou(Desfecho::DesenhoFalhou, "Não foi possível gravar o documento", TextoDaFalha(e));
     }
     const int gravado = Relata(gravacao, erros);
     return gravado == Concluido ? analisado : gravado;
@@ -224,11 +222,7 @@ int Pdf(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream& 
     if (!PedeRelatorioPdf(a)) return ArgumentosErrados(erros, "--pdf pede ARQUIVO.dat e SAIDA.pdf.");
     return AnalisaEGrava(estado, a[1], saida, erros, [&](const DadosRelatorio& dados) {
         if (pdf) return pdf(dados, a[2], a[1]);
-        ResultadoComando r;
-        r.desfecho = Desfecho::DesenhoFalhou;
-        r.Titulo = "Não foi possível gravar o relatório em PDF";
-        r.Detalhe = "este programa não escreve documentos em PDF";
-        return r;
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemPdfNaoGravado, "este programa não escreve documentos em PDF");
     });
 }
 

@@ -5,7 +5,6 @@
 
 #include "interface/LinhaComando.h"
 #include "interface/ProgramaRelatorio.h"
-#include "relatorio/DocumentoRelatorio.h"
 #include "texto/DescritoresPadrao.h"
 
 namespace {
@@ -15,11 +14,7 @@ namespace {
 GravaRelatorioPdf SemProgramaRelatorio(const std::string& motivo)
 {
     return [motivo](const DadosRelatorio&, const std::string&, const std::string&) {
-        ResultadoComando r;
-        r.desfecho = Desfecho::DesenhoFalhou;
-        r.Titulo = MensagemPdfNaoGravado;
-        r.Detalhe = motivo;
-        return r;
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemPdfNaoGravado, motivo);
     };
 }
 

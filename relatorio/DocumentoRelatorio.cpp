@@ -185,11 +185,7 @@ ResultadoComando ExecutaRelatorioPdf(const DadosRelatorio& dados, const std::str
         arquivo.Escreve(bytes);
         arquivo.Fecha();
     } catch (const std::exception& e) {
-        ResultadoComando r;
-        r.desfecho = Desfecho::DesenhoFalhou;
-        r.Titulo = MensagemPdfNaoGravado;
-        r.Detalhe = TextoDaFalha(e);
-        return r;
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemPdfNaoGravado, TextoDaFalha(e));
     }
     return {};
 }

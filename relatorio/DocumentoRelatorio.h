@@ -34,5 +34,3 @@ std::string RelatorioPdf(const DadosRelatorio& dados);
 // it, or a link it is read through) is refused before anything is written.
 ResultadoComando ExecutaRelatorioPdf(const DadosRelatorio& dados, const std::string& nome,
                                      const std::string& NomeArquivoDados);
-
-inline constexpr const char* MensagemPdfNaoGravado = "Não foi possível gravar o relatório em PDF";

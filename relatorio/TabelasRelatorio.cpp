@@ -89,8 +89,6 @@ TabelaRelatorio Cargas(const DadosRelatorio& d, int caso)
     return t;
 }
 
-Real Modulo(Real x, Real y) { return std::hypot(x, y); }
-
 // Whether the text of a number has a digit other than 0: a force the
 // report writes as 0.00000 or -0.00000 is neither tension nor compression.
 bool TextoNaoNulo(const std::string& texto) { return texto.find_first_of("123456789") != std::string::npos; }
@@ -112,32 +110,42 @@ void MarcaOsMaiores(TabelaRelatorio& t, const std::vector<Real>& medidas, int la
         }
 }
 
+// A row of a table of pairs along x and y: what it is of (a node), and the pair.
+struct Par {
+    int De;
+    Real X, Y;
+};
+
+// A table of pairs in the report's form W:D, the largest resultant marked.
+TabelaRelatorio TabelaDePares(std::string titulo, const char* x, const char* y, const std::vector<Par>& pares, int largura,
+                              int decimais, const char* marca)
+{
+    TabelaRelatorio t{std::move(titulo), {{"Nó"}, {x}, {y}, Texto("")}, {}};
+    std::vector<Real> modulos;
+    for (const Par& p : pares) {
+        t.Linhas.push_back({{Inteiro(p.De), TextoDoRelatorio(p.X, largura, decimais), TextoDoRelatorio(p.Y, largura, decimais), ""}});
+        modulos.push_back(std::hypot(p.X, p.Y));
+    }
+    MarcaOsMaiores(t, modulos, largura, decimais, marca);
+    return t;
+}
+
 TabelaRelatorio Deslocamentos(const DadosRelatorio& d, int lc)
 {
     const EstruturaAnalisada& e = d.Estrutura;
-    const auto& D = e.Resultados.Deslocamentos[lc];
-    TabelaRelatorio t{"Deslocamentos (dx, dy: nas direções x e y)", {{"Nó"}, {"dx"}, {"dy"}, Texto("")}, {}};
-    std::vector<Real> modulos;
-    for (int n = 1; n <= e.NumNos(); ++n) {
-        t.Linhas.push_back({{Inteiro(n), TextoDoRelatorio(D[n][1], 14, 7), TextoDoRelatorio(D[n][2], 14, 7), ""}});
-        modulos.push_back(Modulo(D[n][1], D[n][2]));
-    }
-    MarcaOsMaiores(t, modulos, 14, 7, "maior deslocamento");
-    return t;
+    std::vector<Par> pares;
+    for (int n = 1; n <= e.NumNos(); ++n)
+        pares.push_back({n, e.Resultados.Deslocamentos[lc][n][1], e.Resultados.Deslocamentos[lc][n][2]});
+    return TabelaDePares("Deslocamentos (dx, dy: nas direções x e y)", "dx", "dy", pares, 14, 7, "maior deslocamento");
 }
 
 TabelaRelatorio Reacoes(const DadosRelatorio& d, int lc)
 {
     const EstruturaAnalisada& e = d.Estrutura;
-    const auto& R = e.Resultados.Reacoes[lc];
-    TabelaRelatorio t{"Reações de apoio (Rx, Ry: nas direções x e y)", {{"Nó"}, {"Rx"}, {"Ry"}, Texto("")}, {}};
-    std::vector<Real> modulos;
-    for (int s = 1; s <= e.NumApoios(); ++s) {
-        t.Linhas.push_back({{Inteiro(e.NoApoio[s]), TextoDoRelatorio(R[s][1], 12, 5), TextoDoRelatorio(R[s][2], 12, 5), ""}});
-        modulos.push_back(Modulo(R[s][1], R[s][2]));
-    }
-    MarcaOsMaiores(t, modulos, 12, 5, "maior reação");
-    return t;
+    std::vector<Par> pares;
+    for (int s = 1; s <= e.NumApoios(); ++s)
+        pares.push_back({e.NoApoio[s], e.Resultados.Reacoes[lc][s][1], e.Resultados.Reacoes[lc][s][2]});
+    return TabelaDePares("Reações de apoio (Rx, Ry: nas direções x e y)", "Rx", "Ry", pares, 12, 5, "maior reação");
 }
 
 TabelaRelatorio Esforcos(const DadosRelatorio& d, int lc)

@@ -31,8 +31,9 @@ std::vector<TabelaRelatorio> TabelasDosDados(const DadosRelatorio& d);
 // Displacements, reactions and bar forces of load case `caso`. The bar
 // forces say "T" (tension) or "C" (compression), nothing for a force the
 // report writes as zero; the rows of the largest displacement, the largest
-// reaction, the largest tension and the largest compression are marked
-// in a last column ("maior deslocamento", ...).
+// reaction, the largest tension and the largest compression (every row the
+// report's digits show equal to it) are marked in a last column ("maior
+// deslocamento", ...).
 std::vector<TabelaRelatorio> TabelasDoCaso(const DadosRelatorio& d, int caso);
 
 // "caso 2: Vento" (or "caso 2" for a case without a title).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "DadosAnalisados.h"
 #include "LeituraCsv.h"
 #include "arquivos/ResultadosCsv.h"
 #include "calculo/Resultados.h"
@@ -60,12 +61,8 @@ protected:
     // a folder of the test's own.
     void SetUp() override
     {
-        ZeraModelo();
-        GravaBytes(pasta.Caminho("limite.dat"), LeBytes(Exemplo("limite.dat")));
-        ASSERT_TRUE(ExecutaAbrir(estado, pasta.Caminho("limite.dat"), nullptr).Concluido());
-        const ResultadoComando calculo = ExecutaCalcula(pasta.Caminho("limite.dat"), TextoDoRelatorio::NaoLer);
-        ASSERT_TRUE(calculo.Concluido()) << calculo.Mensagem();
-        dados = std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, pasta.Caminho("limite.dat"), calculo));
+        dados = AnalisaExemplo(pasta, "limite.dat", estado);
+        ASSERT_TRUE(dados);
     }
     char Separador() const { return GetParam() == SeparadorCsv::PontoEVirgula ? ';' : ','; }
     char Decimal() const { return GetParam() == SeparadorCsv::PontoEVirgula ? ',' : '.'; }
@@ -172,14 +169,12 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ResultadosCsv,
 
 TEST(ResultadosCsvGravacao, NuncaNoArquivoDeDadosNemNumaPastaQueFalta)
 {
-    ZeraModelo();
     PastaTemporaria pasta;
-    GravaBytes(pasta.Caminho("ponte.dat"), LeBytes(Exemplo("ponte.dat")));
     ConfiguracaoDesenho configuracao;
     EstadoEntrada estado(configuracao);
-    ASSERT_TRUE(ExecutaAbrir(estado, pasta.Caminho("ponte.dat"), nullptr).Concluido());
-    const ResultadoComando calculo = ExecutaCalcula(pasta.Caminho("ponte.dat"), TextoDoRelatorio::NaoLer);
-    const DadosRelatorio dados = FotografaRelatorio(estado, pasta.Caminho("ponte.dat"), calculo);
+    const auto analisado = AnalisaExemplo(pasta, "ponte.dat", estado);
+    ASSERT_TRUE(analisado);
+    const DadosRelatorio& dados = *analisado;
     const std::string bytes = LeBytes(pasta.Caminho("ponte.dat"));
     ExecutaComando("cd '" + pasta.Caminho() + "' && ln -s ponte.dat elo.csv && ln -s ponte.dat elo-caso1-reacoes.csv");
     const struct {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "DadosAnalisados.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Modelo.h"
 #include "relatorio/DocumentoRelatorio.h"
@@ -15,18 +16,14 @@
 
 namespace {
 
-// A sample read and analysed in a folder of the test's own, and the
-// report's data taken right after.
+// exemplos/ponte.dat read and analysed in a folder of the test's own, and
+// the report's data taken right after.
 class DocumentoRelatorio : public ::testing::Test {
 protected:
-    void Analisa(const std::string& exemplo)
+    void SetUp() override
     {
-        RotinasCalculo::ZeraModelo();
-        GravaBytes(pasta.Caminho(exemplo), LeBytes(Exemplo(exemplo)));
-        ASSERT_TRUE(ExecutaAbrir(estado, pasta.Caminho(exemplo), nullptr).Concluido());
-        const ResultadoComando calculo = ExecutaCalcula(pasta.Caminho(exemplo), TextoDoRelatorio::NaoLer);
-        ASSERT_TRUE(calculo.Concluido()) << calculo.Mensagem();
-        dados = std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, pasta.Caminho(exemplo), calculo));
+        dados = AnalisaExemplo(pasta, "ponte.dat", estado);
+        ASSERT_TRUE(dados);
     }
     std::string Texto(const std::string& pdf)
     {
@@ -46,7 +43,6 @@ protected:
 // directly, page for page.
 TEST_F(DocumentoRelatorio, ImpressoraEmPdfDaAsMesmasPaginas)
 {
-    Analisa("ponte.dat");
     GravaBytes(pasta.Caminho("direto.pdf"), RelatorioPdf(*dados));
     {
         QPrinter impressora(QPrinter::HighResolution);
@@ -65,7 +61,6 @@ TEST_F(DocumentoRelatorio, ImpressoraEmPdfDaAsMesmasPaginas)
 // pages, each numbered of the new total.
 TEST_F(DocumentoRelatorio, OutroPapelOutrasPaginas)
 {
-    Analisa("ponte.dat");
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
     impressora.setOutputFileName(QString::fromStdString(pasta.Caminho("a5.pdf")));
@@ -95,7 +90,6 @@ std::vector<std::string> Marcadas(const TabelaRelatorio& t, const std::string& m
 // report writes it is marked, not one of them by chance.
 TEST_F(DocumentoRelatorio, MarcaCadaLinhaDoMaiorValor)
 {
-    Analisa("ponte.dat");
     const std::vector<TabelaRelatorio> t = TabelasDoCaso(*dados, 1);
     ASSERT_EQ(t.size(), 3u);
     using V = std::vector<std::string>;
