@@ -43,12 +43,12 @@ void CopiaCasos(DadosRelatorio& d, const EstadoEntrada& estado)
 } // namespace
 
 DadosRelatorio FotografaRelatorio(const EstadoEntrada& estado, const std::string& NomeArquivo,
-                                  const ResultadoComando& calculo)
+                                  const ResultadoComando& calculo, const std::string& programa)
 {
     DadosRelatorio d;
     d.NomeArquivo = NomeArquivo;
     d.Data = Agora();
-    d.Programa = std::string("Quovara ") + QUOVARA_VERSAO;
+    d.Programa = programa;
     d.Estrutura = FotografaAnalise(estado.Configuracao.Titulo);
     CopiaPropriedades(d);
     CopiaCasos(d, estado);

@@ -45,7 +45,8 @@ inline constexpr const char* MensagemPdfNaoGravado = "Não foi possível gravar 
 
 // The report's data right after a calculation that was done (`calculo`, the
 // result of ExecutaCalcula): the model and Resultados as that analysis left
-// them, the titles as `estado` holds them, the data file's name, the time
-// now. Resultados must be whole.
+// them, the titles as `estado` holds them, the data file's name, the
+// program that made it with its version ("Quovara 0.1"), the time now.
+// Resultados must be whole.
 DadosRelatorio FotografaRelatorio(const EstadoEntrada& estado, const std::string& NomeArquivo,
-                                  const ResultadoComando& calculo);
+                                  const ResultadoComando& calculo, const std::string& programa);

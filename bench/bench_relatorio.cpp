@@ -21,7 +21,7 @@ const DadosRelatorio& Dados()
         const EstadoEntrada& estado = LeEstadoDoLimite();
         const ResultadoComando calculo = ExecutaCalcula(NomeDoLimite(), TextoDoRelatorio::NaoLer);
         if (!calculo.Concluido()) std::abort();
-        return std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, NomeDoLimite(), calculo));
+        return std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, NomeDoLimite(), calculo, "Quovara"));
     }();
     return *dados;
 }

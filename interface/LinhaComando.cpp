@@ -207,7 +207,7 @@ int AnalisaEGrava(EstadoEntrada& estado, const std::string& nome, std::ostream& 
     if (analisado != Concluido && analisado != AnalisadoComAvisos) return analisado;
     ResultadoComando gravacao;
     try {
-        gravacao = grava(FotografaRelatorio(estado, nome, calculo));
+        gravacao = grava(FotografaRelatorio(estado, nome, calculo, std::string("Quovara ") + QUOVARA_VERSAO));
     } catch (const std::exception& e) {  // no memory left for the report's data
         gravacao = ComandoFalhou(Desfecho::DesenhoFalhou, "Não foi possível gravar o documento", TextoDaFalha(e));
     }

@@ -24,5 +24,5 @@ inline std::unique_ptr<DadosRelatorio> AnalisaExemplo(const PastaTemporaria& pas
     const ResultadoComando calculo = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
     EXPECT_TRUE(calculo.Concluido()) << calculo.Mensagem();
     if (!aberto.Concluido() || !calculo.Concluido()) return nullptr;
-    return std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, nome, calculo));
+    return std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, nome, calculo, "Quovara"));
 }

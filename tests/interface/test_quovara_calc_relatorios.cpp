@@ -318,6 +318,32 @@ TEST(QuovaraCalcCsv, LidoDeVoltaDaOsValoresDaAnalise)
     }
 }
 
+// The companion starts Qt, which takes the C library's locale from the
+// user's: under a Brazilian one (a decimal comma) the document and the
+// tables are the same, the date aside.
+TEST(QuovaraCalcDocumentos, IguaisSobOLocaleBrasileiro)
+{
+    const std::string locale = PastaLocalePtBr();
+    ASSERT_FALSE(locale.empty());
+    PastaTemporaria pasta;
+    GravaBytes(pasta.Caminho("ponte.dat"), LeBytes(Exemplo("ponte.dat")));
+    const std::string brasileiro = "LOCPATH='" + locale + "' LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 ";
+    for (const std::string& antes : {std::string(), brasileiro}) {
+        const std::string nome = antes.empty() ? "c" : "br";
+        const auto r = Executa("cd '" + pasta.Caminho() + "' && " + antes + "'" + QUOVARA_CALC + "' --pdf ponte.dat " +
+                               nome + ".pdf && " + antes + "'" + QUOVARA_CALC + "' --csv ponte.dat " + nome + ".csv");
+        ASSERT_EQ(r.status, 0) << r.erros;
+    }
+    auto c = Juntas(PaginasDoPdf(pasta.Caminho("c.pdf"))), br = Juntas(PaginasDoPdf(pasta.Caminho("br.pdf")));
+    const auto semData = [](std::vector<Palavras>& l) {
+        std::erase_if(l, [](const Palavras& p) { return !p.empty() && p[0] == "Data:"; });
+    };
+    semData(c);
+    semData(br);
+    EXPECT_EQ(br, c);
+    EXPECT_EQ(LeBytes(pasta.Caminho("br.csv")), LeBytes(pasta.Caminho("c.csv")));
+}
+
 // Every option that the help names is in the manual page, so the two
 // never drift apart.
 TEST(QuovaraCalcAjuda, CadaOpcaoDaAjudaEstaNaPaginaDoManual)
