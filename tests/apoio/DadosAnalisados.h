@@ -26,3 +26,15 @@ inline std::unique_ptr<DadosRelatorio> AnalisaExemplo(const PastaTemporaria& pas
     if (!aberto.Concluido() || !calculo.Concluido()) return nullptr;
     return std::make_unique<DadosRelatorio>(FotografaRelatorio(estado, nome, calculo, "Quovara"));
 }
+
+// What a test of the report's data holds: its folder, the input state and
+// the data of the sample analysed there.
+struct ExemploAnalisado {
+    // AnalisaExemplo into `dados`.
+    void Analisa(const std::string& exemplo) { dados = AnalisaExemplo(pasta, exemplo, estado); }
+
+    PastaTemporaria pasta;
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado{configuracao};
+    std::unique_ptr<DadosRelatorio> dados;
+};

@@ -55,13 +55,13 @@ TEST(RealCompleto, LidoDeVoltaDaExatamenteOMesmoReal)
     EXPECT_EQ(RealCompleto(1.5e39L), "1.5E+39");
 }
 
-class ResultadosCsv : public ::testing::TestWithParam<SeparadorCsv> {
+class ResultadosCsv : public ::testing::TestWithParam<SeparadorCsv>, protected ExemploAnalisado {
 protected:
     // exemplos/limite.dat (three load cases, 500 bars) read and analysed in
     // a folder of the test's own.
     void SetUp() override
     {
-        dados = AnalisaExemplo(pasta, "limite.dat", estado);
+        Analisa("limite.dat");
         ASSERT_TRUE(dados);
     }
     char Separador() const { return GetParam() == SeparadorCsv::PontoEVirgula ? ';' : ','; }
@@ -107,11 +107,6 @@ protected:
         so("");
         return i;
     }
-
-    PastaTemporaria pasta;
-    ConfiguracaoDesenho configuracao;
-    EstadoEntrada estado{configuracao};
-    std::unique_ptr<DadosRelatorio> dados;
 };
 
 TEST_P(ResultadosCsv, UmArquivoLidoDeVoltaDaOsValoresDaMemoria)

@@ -18,11 +18,11 @@ namespace {
 
 // exemplos/ponte.dat read and analysed in a folder of the test's own, and
 // the report's data taken right after.
-class DocumentoRelatorio : public ::testing::Test {
+class DocumentoRelatorio : public ::testing::Test, protected ExemploAnalisado {
 protected:
     void SetUp() override
     {
-        dados = AnalisaExemplo(pasta, "ponte.dat", estado);
+        Analisa("ponte.dat");
         ASSERT_TRUE(dados);
     }
     std::string Texto(const std::string& pdf)
@@ -31,11 +31,6 @@ protected:
         EXPECT_EQ(ExecutaComando("pdftotext -layout '" + pdf + "' -", &texto), 0);
         return texto;
     }
-
-    PastaTemporaria pasta;
-    ConfiguracaoDesenho configuracao;
-    EstadoEntrada estado{configuracao};
-    std::unique_ptr<DadosRelatorio> dados;
 };
 
 // "Imprimir…" paints the document on the printer the print dialog and the
