@@ -3,7 +3,7 @@
 // quovara-relatorio, which links Qt Gui to lay out the document: linked
 // statically and without Qt, quovara-calc keeps its quick start for every
 // other command. The companion is looked for beside quovara-calc's own
-// file (a build) and in the package's folder of helper programs
+// file (a build) and in the package's folder of programs run by programs
 // (QUOVARA_RELATORIO_RELATIVO, from the folder of the programs), never
 // through PATH or the environment.
 #include <string>
