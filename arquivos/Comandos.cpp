@@ -20,15 +20,6 @@
 
 namespace {
 
-ResultadoComando Falha(Desfecho desfecho, std::string titulo, std::string detalhe)
-{
-    ResultadoComando r;
-    r.desfecho = desfecho;
-    r.Titulo = std::move(titulo);
-    r.Detalhe = std::move(detalhe);
-    return r;
-}
-
 // The report as the results view shows it: its Windows-1252 lines as text,
 // each ended by a line feed.
 std::string LeRelatorio(const std::string& nome)
@@ -77,6 +68,15 @@ void CompletaConstatacoes(RotinasCalculo::Constatacoes& constatacoes)
 
 } // namespace
 
+ResultadoComando ComandoFalhou(Desfecho desfecho, std::string titulo, std::string detalhe)
+{
+    ResultadoComando r;
+    r.desfecho = desfecho;
+    r.Titulo = std::move(titulo);
+    r.Detalhe = std::move(detalhe);
+    return r;
+}
+
 std::string ResultadoComando::Mensagem() const { return Detalhe.empty() ? Titulo : Titulo + "\n" + Detalhe; }
 
 RotinasCalculo::Constatacoes ResultadoComando::Avisos() const
@@ -110,10 +110,10 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
     try {
         Abrir(estado, NomeArquivo, NumErro, aviso, &motivo, destino);
     } catch (const std::exception& e) {
-        return Falha(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
+        return ComandoFalhou(Desfecho::NaoAbriu, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
     }
     if (NumErro != 0) {
-        ResultadoComando r = Falha(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), motivo);
+        ResultadoComando r = ComandoFalhou(Desfecho::LeituraInterrompida, MensagemLeituraInterrompida(NumErro), motivo);
         r.NumErro = NumErro;
         return r;
     }
@@ -121,7 +121,7 @@ ResultadoComando ExecutaAbrir(EstadoEntrada& estado, const std::string& NomeArqu
         try {
             desenha();
         } catch (const std::exception& e) {
-            return Falha(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
+            return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemNaoFoiPossivelAbrir, TextoDaFalha(e));
         }
     }
     return {};
@@ -132,11 +132,11 @@ ResultadoComando ExecutaSalvar(EstadoEntrada& estado, const std::string& NomeArq
     try {
         Salvar(estado, NomeArquivo, aviso);
     } catch (const ErroReleitura& e) {
-        ResultadoComando r = Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
+        ResultadoComando r = ComandoFalhou(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
         r.NumErro = e.NumErro;
         return r;
     } catch (const std::exception& e) {
-        return Falha(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
+        return ComandoFalhou(Desfecho::NaoSalvou, MensagemNaoFoiPossivelSalvar, TextoDaFalha(e));
     }
     return {};
 }
@@ -148,7 +148,7 @@ ResultadoComando ExecutaDesenha(const ConfiguracaoDesenho& configuracao, int lar
     const Desenho desenho = DesenhaEstrutura(configuracao, largura, altura, DeslocamentoHorizontal);
     if (mostra) mostra(desenho);
     const auto naoGravou = [](const std::string& motivo) {
-        return Falha(Desfecho::DesenhoFalhou, std::string("Não foi possível gravar ") + NomeArquivoDesenho + ": " + motivo,
+        return ComandoFalhou(Desfecho::DesenhoFalhou, std::string("Não foi possível gravar ") + NomeArquivoDesenho + ": " + motivo,
                      "");
     };
     // A data file read through the name desenho.wmf (that file itself, or a
@@ -182,7 +182,7 @@ ResultadoComando ConfereECalcula(const std::string& NomeArquivoAtual, TextoDoRel
     const auto falha = [&constatacoes](std::string detalhe) {
         // The results of an earlier analysis are not this structure's.
         Resultados.Completos = false;
-        ResultadoComando r = Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, std::move(detalhe));
+        ResultadoComando r = ComandoFalhou(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, std::move(detalhe));
         r.Constatacoes = std::move(constatacoes);
         return r;
     };
@@ -225,6 +225,6 @@ ResultadoComando ExecutaCalcula(const std::string& NomeArquivoAtual, TextoDoRela
         return ConfereECalcula(NomeArquivoAtual, texto);
     } catch (const std::exception& e) {
         RotinasCalculo::Resultados.Completos = false;
-        return Falha(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, TextoDaFalha(e));
+        return ComandoFalhou(Desfecho::CalculoFalhou, MensagemCalculoNaoEfetuado, TextoDaFalha(e));
     }
 }

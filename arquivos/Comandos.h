@@ -50,6 +50,9 @@ struct ResultadoComando {
     bool ComMecanismo() const;
 };
 
+// A command that failed: its outcome and the message's two lines.
+ResultadoComando ComandoFalhou(Desfecho desfecho, std::string titulo, std::string detalhe);
+
 inline constexpr const char* MensagemNaoFoiPossivelAbrir = "Não foi possível abrir";
 inline constexpr const char* MensagemNaoFoiPossivelSalvar = "Não foi possível salvar";
 inline constexpr const char* MensagemCalculoNaoEfetuado = "Dados incorretos. Cálculo não efetuado";

@@ -56,11 +56,7 @@ ResultadoComando ExecutaFigura(const EstadoEntrada& estado, VistaFigura vista, i
             throw std::runtime_error("A figura \"" + nome + "\" substituiria o próprio arquivo de dados");
         GravaFigura(estado, vista, caso, nome);
     } catch (const std::exception& e) {
-        ResultadoComando r;
-        r.desfecho = Desfecho::DesenhoFalhou;
-        r.Titulo = MensagemFiguraNaoGravada;
-        r.Detalhe = TextoDaFalha(e);
-        return r;
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemFiguraNaoGravada, TextoDaFalha(e));
     }
     return {};
 }

@@ -12,17 +12,20 @@
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
 
-// exemplos/limite.dat read into the model, again at every call; the
-// drawing's settings it read (its title among them).
-inline const ConfiguracaoDesenho& LeLimite()
+// exemplos/limite.dat read into the model and the input state, again at
+// every call; the state holds the titles read.
+inline const EstadoEntrada& LeEstadoDoLimite()
 {
     static ConfiguracaoDesenho configuracao;
     static EstadoEntrada estado(configuracao);
     std::int32_t NumErro = 0;
     Abrir(estado, std::string(QUOVARA_EXEMPLOS) + "/limite.dat", NumErro, nullptr);
     if (NumErro != 0) std::abort();
-    return configuracao;
+    return estado;
 }
+
+// The same read; the drawing's settings it read (its title among them).
+inline const ConfiguracaoDesenho& LeLimite() { return LeEstadoDoLimite().Configuracao; }
 
 // The name to give the analysis: limite.dat in the scratch folder (the
 // analysis uses the name alone, for its report's).

@@ -13,7 +13,7 @@
 #include "bench/Limite.h"
 #include "calculo/Calcula.h"
 #include "desenho/Diagramas.h"
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ferramentas/pacotes.sh
-instala_pacotes desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin man-db file
+instala_pacotes desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin man-db file poppler-utils
 pacote=$(realpath "$1")
 calc_compilado=$(realpath "${2:-build/testes/interface/quovara-calc}")
 como_root=()
@@ -40,7 +40,8 @@ arquivos_instalados() {
   local f
   for f in /usr/bin/quovara /usr/bin/quovara-calc /usr/share/applications/quovara.desktop \
     /usr/share/mime/packages/quovara.xml /usr/share/man/man1/quovara-calc.1.gz /usr/share/man/man1/quovara.1.gz \
-    /usr/share/icons/hicolor/scalable/apps/quovara.svg $exemplos/ponte.dat $exemplos/trelica-exemplo.dat; do
+    /usr/share/icons/hicolor/scalable/apps/quovara.svg $exemplos/ponte.dat $exemplos/trelica-exemplo.dat \
+    /usr/libexec/quovara/quovara-relatorio; do
     [ -f "$f" ] || { echo "falta $f"; return 1; }
   done
 }
@@ -84,6 +85,22 @@ relatorios_iguais() {
     (cd "$pasta/compilado" && "$calc_compilado" "$(basename "$f")" >/dev/null)
     cmp "${f%.dat}.sai" "$pasta/compilado/$(basename "${f%.dat}").sai" || return 1
   done
+}
+
+# The installed quovara-calc writes the whole report of a sample as a PDF
+# (through its companion, which is no command on the PATH) and its results
+# as CSV, with no display.
+documentos() {
+  mkdir -p "$pasta/documentos"
+  cp $exemplos/ponte.dat "$pasta/documentos/"
+  ! command -v quovara-relatorio || { echo "quovara-relatorio está no PATH"; return 1; }
+  (cd "$pasta/documentos" && env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/quovara-calc --pdf ponte.dat ponte.pdf &&
+    /usr/bin/quovara-calc --csv ponte.dat ponte.csv --separador ',') || return 1
+  local texto
+  texto=$(pdftotext -layout "$pasta/documentos/ponte.pdf" -)
+  grep -q "Página 1 de 5" <<<"$texto" && grep -q "Esforços nas barras" <<<"$texto" || { echo "$texto"; return 1; }
+  # The title holds the separator, so it is quoted.
+  head -n 1 "$pasta/documentos/ponte.csv" | LC_ALL=C grep -q $'^\xEF\xBB\xBFEstrutura,"Ponte Pratt de 24 m em aço (kN, m)"\r$'
 }
 
 # The installed window program opens a sample given on its command line
@@ -165,6 +182,7 @@ verifica "campos do pacote (seção, mantenedor, dependências, descrição, nom
 verifica "quovara-calc --version dá a versão do pacote" versao_do_calc
 verifica "relatórios do quovara-calc instalado iguais aos da compilação" relatorios_iguais
 verifica "quovara ARQ.dat instalado abre e calcula o arquivo" janela_abre_arquivo
+verifica "quovara-calc --pdf e --csv instalados gravam o relatório e as tabelas" documentos
 verifica "desktop-file-validate na entrada do menu" entrada_valida
 verifica "tipo MIME dos arquivos de dados, e de outros .dat" tipos_mime
 verifica "ícones SVG e PNG no tema hicolor" icones_png

@@ -11,8 +11,8 @@
 
 #include "desenho/FiguraComTitulo.h"
 #include "desenho/SvgDesenho.h"
+#include "desenho/PintaDesenho.h"
 #include "interface/NomesDeArquivo.h"
-#include "interface/PintaDesenho.h"
 #include "texto/ArquivoEscrita.h"
 #include "texto/Caminho.h"
 

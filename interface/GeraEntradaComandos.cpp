@@ -22,7 +22,7 @@
 #include "interface/PaginaResultados.h"
 #include "desenho/configura.h"
 #include "interface/About.h"
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 #include "texto/Erros.h"
 
 namespace {

@@ -1,8 +1,6 @@
 // The main window's side of the check of the structure: the command
 // "Verificar estrutura", the list of findings and the
 // way from a finding to its row, the warnings after a calculation.
-#include <algorithm>
-
 #include <QTabWidget>
 
 #include "calculo/ConfereEstrutura.h"
@@ -128,12 +126,10 @@ void TDadosEstruturaGeral::GuardaVerificacao(const ResultadoComando& resultado)
 // all, and a short message says how many there are.
 void TDadosEstruturaGeral::MostraAvisos(const ResultadoComando& resultado)
 {
+    const int avisos = resultado.NumeroDeAvisos();
+    if (avisos == 0) return;
     RotinasCalculo::Constatacoes lista = resultado.Constatacoes;
     lista.insert(lista.end(), resultado.Equilibrio.begin(), resultado.Equilibrio.end());
-    const auto avisos = std::count_if(lista.begin(), lista.end(), [](const RotinasCalculo::Constatacao& c) {
-        return c.Tipo == RotinasCalculo::Gravidade::Aviso;
-    });
-    if (avisos == 0) return;
     AbreVerificacao(lista);
     dialogos_.Mensagem(this, avisos == 1 ? QStringLiteral("Cálculo efetuado com 1 aviso")
                                          : QStringLiteral("Cálculo efetuado com %1 avisos").arg(avisos));

@@ -7,6 +7,7 @@
 #include "arquivos/EstadoEntrada.h"
 #include "arquivos/Figura.h"
 #include "arquivos/TrelicaGerada.h"
+#include "arquivos/ResultadosCsv.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"
@@ -42,6 +43,16 @@ const char* const Uso =
     "                                        apoios. Sem elas: --carga 10, --banzo inferior (superior nas\n"
     "                                        tesouras), --modulo 2.1e8, --area 0.001 (aço em kN e m).\n"
     "                                        Números com ponto ou vírgula decimal (1.5 ou 1,5)\n"
+    "  quovara-calc --pdf ARQUIVO.dat SAIDA.pdf\n"
+    "                                        como ARQUIVO.dat, e depois grava em SAIDA.pdf o relatório\n"
+    "                                        completo em A4: dados, figuras, resultados de cada caso de\n"
+    "                                        carga, equilíbrio e verificação\n"
+    "  quovara-calc --csv ARQUIVO.dat SAIDA.csv [--separador ';'|','] [--por-tabela]\n"
+    "                                        como ARQUIVO.dat, e depois grava em SAIDA.csv os deslocamentos,\n"
+    "                                        as reações e os esforços de cada caso com todos os dígitos:\n"
+    "                                        separador ';' e vírgula decimal (o padrão), ou ',' e ponto;\n"
+    "                                        com --por-tabela, um arquivo por tabela e caso\n"
+    "                                        (SAIDA-caso1-deslocamentos.csv, ...)\n"
     "  quovara-calc --version                mostra a versão do programa\n"
     "  quovara-calc --help                   mostra esta ajuda\n"
     "  --                                    termina as opções: o que vem depois é nome de arquivo, mesmo\n"
@@ -53,7 +64,7 @@ const char* const Uso =
     "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
     "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
     "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-    "  5  não foi possível gravar o desenho ou a figura\n"
+    "  5  não foi possível gravar o desenho, a figura, o relatório em PDF ou os resultados em CSV\n"
     "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n"
     "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
 
@@ -141,9 +152,11 @@ int EscreveNaSaida(std::ostream& saida, std::ostream& erros, const std::string& 
 // device) is told on standard error, with the path it could not take. The
 // warnings of a calculation done follow on standard error; a mechanism
 // among them makes the status "analysed, with warnings".
-int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros)
+int Analisa(const std::string& nome, std::ostream& saida, std::ostream& erros, ResultadoComando* calculo = nullptr)
 {
-    const ResultadoComando resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
+    ResultadoComando local;
+    ResultadoComando& resultado = calculo ? *calculo : local;
+    resultado = ExecutaCalcula(nome, TextoDoRelatorio::NaoLer);
     if (!resultado.Concluido()) return Relata(resultado, erros);
     if (EscreveNaSaida(saida, erros, resultado.NomeRelatorio + "\n",
                        "Não foi possível escrever na saída padrão o caminho do relatório \"" +
@@ -230,9 +243,74 @@ int Gera(EstadoEntrada& estado, const std::vector<std::string>& a, std::ostream&
     return Relata(ExecutaSalvar(estado, p.Saida, AvisoEm(erros)), erros);
 }
 
+// Reads and analyses ARQUIVO.dat as the plain command does, then hands the
+// report's data to `grava`, which writes the document; a structure analysed
+// with warnings still gets it, and keeps its status.
+int AnalisaEGrava(EstadoEntrada& estado, const std::string& nome, std::ostream& saida, std::ostream& erros,
+                  const std::function<ResultadoComando(const DadosRelatorio&)>& grava)
+{
+    // Into the tables too: they hold the title of every load case.
+    const int lido = Relata(ExecutaAbrir(estado, nome, AvisoEm(erros)), erros);
+    if (lido != Concluido) return lido;
+    ResultadoComando calculo;
+    const int analisado = Analisa(nome, saida, erros, &calculo);
+    if (analisado != Concluido && analisado != AnalisadoComAvisos) return analisado;
+    ResultadoComando gravacao;
+    try {
+        gravacao = grava(FotografaRelatorio(estado, nome, calculo, std::string("Quovara ") + QUOVARA_VERSAO));
+    } catch (const std::exception& e) {  // no memory left for the report's data
+        gravacao = ComandoFalhou(Desfecho::DesenhoFalhou, "Não foi possível gravar o documento", TextoDaFalha(e));
+    }
+    const int gravado = Relata(gravacao, erros);
+    return gravado == Concluido ? analisado : gravado;
+}
+
+// --pdf ARQUIVO.dat SAIDA.pdf
+int Pdf(EstadoEntrada& estado, const Argumentos& a, std::ostream& saida, std::ostream& erros,
+        const GravaRelatorioPdf& pdf)
+{
+    if (a.size() != 3 || a[1].empty() || a[2].empty()) return ArgumentosErrados(erros, "--pdf pede ARQUIVO.dat e SAIDA.pdf.");
+    return AnalisaEGrava(estado, a[1], saida, erros, [&](const DadosRelatorio& dados) {
+        if (pdf) return pdf(dados, a[2], a[1]);
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemPdfNaoGravado, "este programa não escreve documentos em PDF");
+    });
+}
+
+// --csv ARQUIVO.dat SAIDA.csv [--separador ';'|','] [--por-tabela], the
+// options in any order, each at most once.
+int Csv(EstadoEntrada& estado, const Argumentos& a, std::ostream& saida, std::ostream& erros)
+{
+    const char* const uso = "--csv pede ARQUIVO.dat e SAIDA.csv, e talvez --separador ';' ou ',' e --por-tabela.";
+    if (a.size() < 3 || a[2].empty()) return ArgumentosErrados(erros, uso);
+    OpcoesCsv opcoes;
+    bool separador = false;
+    for (std::size_t i = 3; i < a.size(); ++i) {
+        if (a.Opcao(i, "--por-tabela") && !opcoes.UmArquivoPorTabela) {
+            opcoes.UmArquivoPorTabela = true;
+        } else if (a.Opcao(i, "--separador") && !separador && i + 1 < a.size()) {
+            separador = true;
+            const std::string& valor = a[++i];
+            if (valor != ";" && valor != ",")
+                return ArgumentosErrados(erros, "separador inválido: " + valor + " (use ';' ou ',').");
+            opcoes.Separador = valor == ";" ? SeparadorCsv::PontoEVirgula : SeparadorCsv::Virgula;
+        } else {
+            return ArgumentosErrados(erros, uso);
+        }
+    }
+    return AnalisaEGrava(estado, a[1], saida, erros,
+                         [&](const DadosRelatorio& dados) { return ExecutaCsv(dados, opcoes, a[2], a[1]); });
+}
+
 } // namespace
 
-int ExecutaQuovaraCalc(const std::vector<std::string>& lista, std::ostream& saida, std::ostream& erros)
+bool PedeRelatorioPdf(const std::vector<std::string>& lista)
+{
+    const Argumentos argumentos(lista);
+    return argumentos.size() == 3 && argumentos.Opcao(0, "--pdf") && !argumentos[1].empty() && !argumentos[2].empty();
+}
+
+int ExecutaQuovaraCalc(const std::vector<std::string>& lista, std::ostream& saida, std::ostream& erros,
+                       const GravaRelatorioPdf& pdf)
 {
     const Argumentos argumentos(lista);
     if (argumentos.size() == 1 && (argumentos.Opcao(0, "--help") || argumentos.Opcao(0, "-h"))) {
@@ -265,6 +343,8 @@ int ExecutaQuovaraCalc(const std::vector<std::string>& lista, std::ostream& said
         return LeEAnalisa(estado, argumentos[1], true, saida, erros);
     }
     if (argumentos.Opcao(0, "--figura")) return Figura(estado, argumentos, saida, erros);
+    if (argumentos.Opcao(0, "--pdf")) return Pdf(estado, argumentos, saida, erros, pdf);
+    if (argumentos.Opcao(0, "--csv")) return Csv(estado, argumentos, saida, erros);
     // --gera reads its own options, "--" included.
     if (argumentos.Opcao(0, "--gera")) return Gera(estado, lista, erros);
     if (!argumentos.PareceOpcao(0))

@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 
 VistaDiagramas::VistaDiagramas(QWidget* pai) : QWidget(pai)
 {

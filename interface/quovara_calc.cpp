@@ -4,8 +4,22 @@
 #include <unistd.h>
 
 #include "interface/LinhaComando.h"
+#include "interface/ProgramaRelatorio.h"
 #include "texto/DescritoresPadrao.h"
 #include "texto/SinaisDeEscrita.h"
+
+namespace {
+
+// --pdf when the companion program could not take it over: the analysis
+// is made here as usual, and the document is not written, for `motivo`.
+GravaRelatorioPdf SemProgramaRelatorio(const std::string& motivo)
+{
+    return [motivo](const DadosRelatorio&, const std::string&, const std::string&) {
+        return ComandoFalhou(Desfecho::DesenhoFalhou, MensagemPdfNaoGravado, motivo);
+    };
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,7 +27,9 @@ int main(int argc, char** argv)
     IgnoraSinaisDeEscrita();
     try {
         const std::vector<std::string> argumentos(argv + 1, argv + argc);
-        return ExecutaQuovaraCalc(argumentos, std::cout, std::cerr);
+        // Returns only when the companion could not be run.
+        const std::string motivo = PedeRelatorioPdf(argumentos) ? ExecutaProgramaRelatorio(argumentos) : "";
+        return ExecutaQuovaraCalc(argumentos, std::cout, std::cerr, SemProgramaRelatorio(motivo));
     } catch (const std::bad_alloc&) {
         // The commands tell of their own; this is what is left (the
         // arguments themselves), told without allocating.

@@ -135,3 +135,9 @@ EntradaDePasta SegueLinks(const std::string& nome)
     SegueAPartirDe(e, nome);
     return e;
 }
+
+bool GravarAlcancaria(const std::string& nome, const std::string& dados)
+{
+    if (dados.empty()) return false;
+    return MesmoArquivo(nome, dados) || CaminhoPassaPor(dados, nome);
+}

@@ -43,3 +43,8 @@ struct EntradaDePasta {
 // pasta"), links that lead back to one already followed ("os links
 // simbólicos formam um ciclo"), or more links than the system follows.
 EntradaDePasta SegueLinks(const std::string& nome);
+
+// Whether writing the file `nome`, through its links or by replacing its
+// entry, could change what the path `dados` reads: the same file, or an
+// entry `dados` is read through. Empty `dados`: false.
+bool GravarAlcancaria(const std::string& nome, const std::string& dados);

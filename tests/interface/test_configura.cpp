@@ -13,7 +13,7 @@
 #include "ApoioTestes.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "interface/ApoioJanela.h"
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "TrelicaTeste.h"
 #include "desenho/DesenhaEstrutura.h"
 #include "interface/ApoioJanela.h"
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 #include "texto/Cp1252.h"
 
 namespace {

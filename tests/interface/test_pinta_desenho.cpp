@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 
 namespace {
 

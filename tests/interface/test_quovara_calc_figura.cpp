@@ -6,18 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "RodaCalc.h"
 #include "TrelicaTeste.h"
 #include "arquivos/Figura.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
 
 namespace {
-
-// quovara-calc run with `pasta` as its current folder.
-Execucao RodaEm(const PastaTemporaria& pasta, const std::string& argumentos)
-{
-    return Executa("cd '" + pasta.Caminho() + "' && '" + QUOVARA_CALC + "' " + argumentos);
-}
 
 // The figure made here through the library: read, analyse, ExecutaFigura.
 std::string FiguraEsperada(const PastaTemporaria& pasta, const std::string& arquivo, VistaFigura vista, int caso)

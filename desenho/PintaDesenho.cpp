@@ -1,4 +1,4 @@
-#include "interface/PintaDesenho.h"
+#include "desenho/PintaDesenho.h"
 
 #include <optional>
 

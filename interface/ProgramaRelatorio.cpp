@@ -1,0 +1,48 @@
+#include "interface/ProgramaRelatorio.h"
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+#include "texto/Caminho.h"
+#include "texto/MotivosSistema.h"
+
+namespace {
+
+std::string ProprioArquivo()
+{
+    char caminho[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    return n > 0 ? std::string(caminho, static_cast<std::size_t>(n)) : std::string();
+}
+
+} // namespace
+
+std::string CaminhoProgramaRelatorio(std::string& motivo)
+{
+    const std::string proprio = ProprioArquivo();
+    if (proprio.empty()) {
+        motivo = "o caminho do próprio quovara-calc não pôde ser lido: " + MotivoDoSistemaEmPortugues(errno);
+        return {};
+    }
+    const std::string pasta = PastaDe(proprio);
+    const std::string candidatos[] = {pasta + "/" + NomeProgramaRelatorio,
+                                      pasta + "/" QUOVARA_RELATORIO_RELATIVO "/" + NomeProgramaRelatorio};
+    for (const std::string& c : candidatos)
+        if (::access(c.c_str(), X_OK) == 0) return c;
+    motivo = "o programa " + std::string(NomeProgramaRelatorio) + " não está em " + candidatos[0] + " nem em " +
+             candidatos[1];
+    return {};
+}
+
+std::string ExecutaProgramaRelatorio(const std::vector<std::string>& argumentos)
+{
+    std::string motivo;
+    const std::string programa = CaminhoProgramaRelatorio(motivo);
+    if (programa.empty()) return motivo;
+    std::vector<char*> vetor{const_cast<char*>(NomeProgramaRelatorio)};
+    for (const std::string& a : argumentos) vetor.push_back(const_cast<char*>(a.c_str()));
+    vetor.push_back(nullptr);
+    ::execv(programa.c_str(), vetor.data());
+    return "o programa " + programa + " não pôde ser executado: " + MotivoDoSistemaEmPortugues(errno);
+}
