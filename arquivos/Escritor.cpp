@@ -6,7 +6,7 @@
 
 #include "arquivos/Releitura.h"
 #include "calculo/Modelo.h"
-#include "texto/ArquivoEscrita.h"
+#include "sistema/ArquivoEscrita.h"
 #include "texto/Cp1252.h"
 #include "texto/Numeros.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "arquivos/EstadoEntrada.h"
+#include "entrada/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
 
 // A cell or box whose text Windows-1252 cannot hold. The message names it:

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "arquivos/Contagem.h"
+#include "entrada/Contagem.h"
 #include "arquivos/ParadaLeitura.h"
-#include "arquivos/PreencheTabela.h"
+#include "entrada/PreencheTabela.h"
 #include "calculo/Modelo.h"
 #include "calculo/Perfil.h"
-#include "texto/ArquivoLeitura.h"
+#include "sistema/ArquivoLeitura.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
 #include "texto/Numeros.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "arquivos/EstadoEntrada.h"
+#include "entrada/EstadoEntrada.h"
 
 // Shows a message and waits for the user (a header line without its keyword).
 using FuncaoAviso = std::function<void(const std::string& mensagem)>;

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arquivos/Alteracao.h"
-#include "arquivos/EstadoEntrada.h"
+#include "entrada/Alteracao.h"
+#include "entrada/EstadoEntrada.h"
 
 // Where a row of a table lies, as the messages of a save name it:
 // "Nós, linha 2", "Carregamento, linha 1", "Carregamento, caso 2, linha 1"

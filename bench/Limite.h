@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "arquivos/EstadoEntrada.h"
+#include "entrada/EstadoEntrada.h"
 #include "arquivos/Leitor.h"
 
 // exemplos/limite.dat read into the model and the input state, again at

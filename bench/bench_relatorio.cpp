@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
-#include "arquivos/ResultadosCsv.h"
+#include "comandos/ResultadosCsv.h"
 #include "bench/Limite.h"
 #include "relatorio/DocumentoRelatorio.h"
 

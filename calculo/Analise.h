@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "calculo/Modelo.h"
-#include "texto/ArquivoEscrita.h"
+#include "sistema/ArquivoEscrita.h"
 #include "texto/Real.h"
 
 namespace RotinasCalculo {

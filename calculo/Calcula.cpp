@@ -3,7 +3,7 @@
 #include "calculo/Analise.h"
 #include "calculo/Resultados.h"
 #include "calculo/Verificacao.h"
-#include "texto/Caminho.h"
+#include "sistema/Caminho.h"
 #include "texto/Erros.h"
 
 namespace RotinasCalculo {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "desenho/TracadoRecortado.h"
-#include "texto/ArquivoEscrita.h"
+#include "sistema/ArquivoEscrita.h"
 #include "texto/Cp1252.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "desenho/MedidasTexto.h"
 #include "desenho/TracadoRecortado.h"
-#include "texto/ArquivoEscrita.h"
+#include "sistema/ArquivoEscrita.h"
 #include "texto/Cp1252.h"
 #include "texto/Numeros.h"
 

@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QUndoCommand>
 
-#include "arquivos/Colagem.h"
-#include "arquivos/Contagem.h"
+#include "entrada/Colagem.h"
+#include "entrada/Contagem.h"
 #include "interface/GradeEntrada.h"
 
 namespace {

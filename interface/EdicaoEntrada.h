@@ -12,8 +12,8 @@
 #include <QObject>
 #include <QUndoStack>
 
-#include "arquivos/Alteracao.h"
-#include "arquivos/EstadoEntrada.h"
+#include "entrada/Alteracao.h"
+#include "entrada/EstadoEntrada.h"
 
 class GradeEntrada;
 class QEvent;

@@ -13,8 +13,8 @@
 #include "desenho/SvgDesenho.h"
 #include "desenho/PintaDesenho.h"
 #include "interface/NomesDeArquivo.h"
-#include "texto/ArquivoEscrita.h"
-#include "texto/Caminho.h"
+#include "sistema/ArquivoEscrita.h"
+#include "sistema/Caminho.h"
 
 namespace {
 

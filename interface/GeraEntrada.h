@@ -11,10 +11,10 @@
 
 #include <QMainWindow>
 
-#include "arquivos/Comandos.h"
-#include "arquivos/EstadoEntrada.h"
-#include "arquivos/ModeloDoArquivo.h"
-#include "arquivos/RetratoEntrada.h"
+#include "comandos/Comandos.h"
+#include "entrada/EstadoEntrada.h"
+#include "comandos/ModeloDoArquivo.h"
+#include "entrada/RetratoEntrada.h"
 #include "calculo/Constatacao.h"
 #include "desenho/ConfiguracaoDesenho.h"
 #include "interface/ArquivosRecentes.h"

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "arquivos/Comandos.h"
+#include "comandos/Comandos.h"
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
 #include "desenho/DesenhaEstrutura.h"

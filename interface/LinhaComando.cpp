@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "arquivos/Comandos.h"
-#include "arquivos/EstadoEntrada.h"
-#include "arquivos/Figura.h"
-#include "arquivos/TrelicaGerada.h"
-#include "arquivos/ResultadosCsv.h"
+#include "comandos/Comandos.h"
+#include "entrada/EstadoEntrada.h"
+#include "comandos/Figura.h"
+#include "comandos/TrelicaGerada.h"
+#include "comandos/ResultadosCsv.h"
 #include "calculo/ConfereEstrutura.h"
 #include "calculo/Modelo.h"
 #include "desenho/DesenhaEstrutura.h"

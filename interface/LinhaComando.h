@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "arquivos/Comandos.h"
-#include "arquivos/DadosRelatorio.h"
+#include "comandos/Comandos.h"
+#include "comandos/DadosRelatorio.h"
 
 // Exit statuses of quovara-calc.
 enum SaidaQuovaraCalc : int {

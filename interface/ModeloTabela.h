@@ -9,7 +9,7 @@
 
 #include <QAbstractTableModel>
 
-#include "arquivos/TabelaEntrada.h"
+#include "entrada/TabelaEntrada.h"
 
 class ModeloTabela : public QAbstractTableModel {
     Q_OBJECT

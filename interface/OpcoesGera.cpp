@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "arquivos/Colagem.h"
+#include "entrada/Colagem.h"
 #include "texto/Numeros.h"
 
 using namespace ModelosTrelica;

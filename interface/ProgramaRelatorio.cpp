@@ -4,7 +4,7 @@
 #include <climits>
 #include <unistd.h>
 
-#include "texto/Caminho.h"
+#include "sistema/Caminho.h"
 #include "texto/MotivosSistema.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "arquivos/Contagem.h"
+#include "entrada/Contagem.h"
 #include "controles/UpDown.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GradeEntrada.h"

@@ -12,7 +12,7 @@
 #include <QRect>
 #include <QString>
 
-#include "arquivos/EstadoEntrada.h"
+#include "entrada/EstadoEntrada.h"
 
 class EdicaoEntrada;
 class GradeEntrada;

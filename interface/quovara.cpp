@@ -8,8 +8,8 @@
 #include <QApplication>
 
 #include "interface/Programa.h"
-#include "texto/DescritoresPadrao.h"
-#include "texto/SinaisDeEscrita.h"
+#include "sistema/DescritoresPadrao.h"
+#include "sistema/SinaisDeEscrita.h"
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 
 #include "interface/LinhaComando.h"
 #include "interface/ProgramaRelatorio.h"
-#include "texto/DescritoresPadrao.h"
-#include "texto/SinaisDeEscrita.h"
+#include "sistema/DescritoresPadrao.h"
+#include "sistema/SinaisDeEscrita.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "interface/LinhaComando.h"
 #include "relatorio/DocumentoRelatorio.h"
-#include "texto/DescritoresPadrao.h"
-#include "texto/SinaisDeEscrita.h"
+#include "sistema/DescritoresPadrao.h"
+#include "sistema/SinaisDeEscrita.h"
 
 namespace {
 

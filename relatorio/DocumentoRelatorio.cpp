@@ -14,8 +14,8 @@
 #include "desenho/FiguraComTitulo.h"
 #include "relatorio/FiguraPaginada.h"
 #include "relatorio/TabelaPaginada.h"
-#include "texto/ArquivoEscrita.h"
-#include "texto/Caminho.h"
+#include "sistema/ArquivoEscrita.h"
+#include "sistema/Caminho.h"
 #include "texto/Erros.h"
 
 namespace {

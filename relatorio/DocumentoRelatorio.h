@@ -8,8 +8,8 @@
 // the printer and the print preview show the same pages.
 #include <string>
 
-#include "arquivos/Comandos.h"
-#include "arquivos/DadosRelatorio.h"
+#include "comandos/Comandos.h"
+#include "comandos/DadosRelatorio.h"
 
 class QPagedPaintDevice;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arquivos/DadosRelatorio.h"
+#include "comandos/DadosRelatorio.h"
 
 struct ColunaTabela {
     std::string Titulo;

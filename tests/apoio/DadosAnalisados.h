@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "arquivos/DadosRelatorio.h"
+#include "comandos/DadosRelatorio.h"
 #include "calculo/Modelo.h"
 
 // exemplos/`exemplo` copied into `pasta`, read into `estado` (from an empty

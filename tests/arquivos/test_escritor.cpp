@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "arquivos/Contagem.h"
+#include "entrada/Contagem.h"
 #include "arquivos/Escritor.h"
-#include "arquivos/RetratoEntrada.h"
+#include "entrada/RetratoEntrada.h"
 #include "calculo/Modelo.h"
 #include "texto/Erros.h"
 

@@ -6,7 +6,7 @@
 #include "ApoioTestes.h"
 #include "ParadasLeitura.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Contagem.h"
+#include "entrada/Contagem.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Modelo.h"
 #include "texto/Erros.h"

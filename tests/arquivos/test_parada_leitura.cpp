@@ -4,7 +4,7 @@
 
 #include "ApoioTestes.h"
 #include "ParadasLeitura.h"
-#include "arquivos/Comandos.h"
+#include "comandos/Comandos.h"
 #include "arquivos/Grafia.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Modelo.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "arquivos/Comandos.h"
+#include "comandos/Comandos.h"
 #include "arquivos/Escritor.h"
 #include "calculo/Resultados.h"
 #include "desenho/DesenhaEstrutura.h"

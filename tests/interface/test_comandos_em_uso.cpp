@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "arquivos/Contagem.h"
+#include "entrada/Contagem.h"
 #include "controles/DialogoArquivos.h"
 #include "controles/PosicaoJanela.h"
 #include "interface/ApoioJanela.h"

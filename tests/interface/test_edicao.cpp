@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
-#include "arquivos/Alteracao.h"
+#include "entrada/Alteracao.h"
 #include "interface/ApoioJanela.h"
 #include "interface/GradeEntrada.h"
 

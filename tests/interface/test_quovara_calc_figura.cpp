@@ -8,7 +8,7 @@
 #include "ApoioTestes.h"
 #include "RodaCalc.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Figura.h"
+#include "comandos/Figura.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
 

@@ -13,7 +13,7 @@
 #include "LeituraCsv.h"
 #include "RodaCalc.h"
 #include "TrelicaTeste.h"
-#include "arquivos/Comandos.h"
+#include "comandos/Comandos.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Resultados.h"
 #include "texto/Numeros.h"

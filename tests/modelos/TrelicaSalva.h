@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arquivos/Comandos.h"
-#include "arquivos/TrelicaGerada.h"
+#include "comandos/Comandos.h"
+#include "comandos/TrelicaGerada.h"
 #include "modelos/TrelicaPadrao.h"
 
 inline ModelosTrelica::ParametrosTrelica Parametros(ModelosTrelica::TipoTrelica tipo, Real vao, Real altura,

@@ -1,0 +1,123 @@
+#include "entrada/Alteracao.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+bool MesmaCaixa(const CaixaContagem& a, const CaixaContagem& b)
+{
+    return a.Texto == b.Texto && a.Posicao == b.Posicao && a.Minimo == b.Minimo && a.Maximo == b.Maximo;
+}
+
+int CasoDaTabela(const EstadoEntrada& estado, Tabela t) { return t == Tabela::Cargas ? estado.CasoMostrado() : 0; }
+
+void MostraCasoDe(EstadoEntrada& estado, Tabela t, int caso)
+{
+    if (t == Tabela::Cargas && caso != estado.CasoMostrado()) estado.MostraCaso(caso);
+}
+
+} // namespace
+
+FotoTabela Fotografa(const EstadoEntrada& estado, Tabela t)
+{
+    FotoTabela foto{t, CasoDaTabela(estado, t), estado.Grade(t), estado.Caixa(t)};
+    foto.grade.observador = {};
+    return foto;
+}
+
+Alteracao Alteracao::DaTabela(const FotoTabela& antes, const EstadoEntrada& depois, Seguida seguida)
+{
+    const TabelaEntrada& grade = depois.Grade(antes.tabela);
+    DeTabela d{antes.tabela,         antes.caso, antes.grade.NumLinhas(), grade.NumLinhas(), antes.caixa,
+               depois.Caixa(antes.tabela), {}, seguida == Seguida::Sim};
+    const int linhas = std::max(antes.grade.LinhasGuardadas(), grade.LinhasGuardadas());
+    for (int linha = 0; linha < linhas; ++linha)
+        for (int coluna = 0; coluna < grade.NumColunas(); ++coluna) {
+            const std::string& a = antes.grade.Celula(coluna, linha);
+            const std::string& b = grade.Celula(coluna, linha);
+            if (a != b) d.celulas.push_back({coluna, linha, a, b});
+        }
+    return Alteracao(std::move(d));
+}
+
+Alteracao Alteracao::DoTituloDoCaso(int caso, std::string antes, std::string depois)
+{
+    return Alteracao(DeTitulo{caso, std::move(antes), std::move(depois), true});
+}
+
+Alteracao Alteracao::DoTituloDaEstrutura(std::string antes, std::string depois)
+{
+    return Alteracao(DeTitulo{0, std::move(antes), std::move(depois), false});
+}
+
+Alteracao Alteracao::DosCasos(ConjuntoDeCasos antes, ConjuntoDeCasos depois)
+{
+    return Alteracao(DeCasos{std::move(antes), std::move(depois)});
+}
+
+bool Alteracao::Vazia() const
+{
+    if (const auto* t = std::get_if<DeTabela>(&mudanca_))
+        return t->celulas.empty() && t->linhasAntes == t->linhasDepois && MesmaCaixa(t->caixaAntes, t->caixaDepois);
+    if (const auto* t = std::get_if<DeTitulo>(&mudanca_)) return t->antes == t->depois;
+    // A case added or removed changes their number.
+    const auto& c = std::get<DeCasos>(mudanca_);
+    return c.antes.casos.size() == c.depois.casos.size() && c.antes.mostrado == c.depois.mostrado;
+}
+
+void Alteracao::Desfaz(EstadoEntrada& estado) const { Aplica(estado, true); }
+
+void Alteracao::Refaz(EstadoEntrada& estado) const { Aplica(estado, false); }
+
+void Alteracao::Aplica(EstadoEntrada& estado, bool desfazendo) const
+{
+    if (const auto* t = std::get_if<DeTabela>(&mudanca_)) {
+        MostraCasoDe(estado, t->tabela, t->caso);
+        TabelaEntrada& grade = estado.Grade(t->tabela);
+        // The rows first: the cells written then are seen in the rows shown.
+        grade.DefineNumLinhas(desfazendo ? t->linhasAntes : t->linhasDepois);
+        for (const Celula& c : t->celulas) grade.DefineCelula(c.coluna, c.linha, desfazendo ? c.antes : c.depois);
+        estado.Caixa(t->tabela) = desfazendo ? t->caixaAntes : t->caixaDepois;
+        if (estado.ContagemMudou) estado.ContagemMudou(t->tabela);
+    } else if (const auto* t = std::get_if<DeTitulo>(&mudanca_)) {
+        const std::string& texto = desfazendo ? t->antes : t->depois;
+        if (t->caso == 0) {
+            estado.Configuracao.Titulo = texto;
+            if (estado.TituloEstruturaMudou) estado.TituloEstruturaMudou();
+            return;
+        }
+        estado.MostraCaso(t->caso);
+        estado.Edit8 = texto;
+        if (estado.TituloCargaMudou) estado.TituloCargaMudou();
+    } else if (const auto* c = std::get_if<DeCasos>(&mudanca_)) {
+        estado.RestauraCasos(desfazendo ? c->antes : c->depois);
+    }
+}
+
+bool Alteracao::Junta(const Alteracao& seguinte)
+{
+    if (auto* t = std::get_if<DeTitulo>(&mudanca_)) {
+        const auto* s = std::get_if<DeTitulo>(&seguinte.mudanca_);
+        if (!s || !t->seguida || !s->seguida || s->caso != t->caso) return false;
+        t->depois = s->depois;
+        return true;
+    }
+    auto* t = std::get_if<DeTabela>(&mudanca_);
+    const auto* s = std::get_if<DeTabela>(&seguinte.mudanca_);
+    if (!t || !s || !t->seguida || !s->seguida || t->tabela != s->tabela || t->caso != s->caso) return false;
+    // Each cell keeps what it held before the first and what the last left.
+    std::map<std::pair<int, int>, Celula> celulas;
+    for (const Celula& c : t->celulas) celulas.emplace(std::pair{c.linha, c.coluna}, c);
+    for (const Celula& c : s->celulas) {
+        auto [lugar, nova] = celulas.emplace(std::pair{c.linha, c.coluna}, c);
+        if (!nova) lugar->second.depois = c.depois;
+    }
+    t->celulas.clear();
+    for (auto& [lugar, c] : celulas)
+        if (c.antes != c.depois) t->celulas.push_back(std::move(c));
+    t->linhasDepois = s->linhasDepois;
+    t->caixaDepois = s->caixaDepois;
+    return true;
+}
