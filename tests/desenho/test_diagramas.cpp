@@ -10,29 +10,11 @@
 #include "TrelicaLimite.h"
 #include "TrelicaTeste.h"
 #include "desenho/ApoioDiagramas.h"
-#include "texto/Numeros.h"
 
 namespace {
 
 const Cor Tracao{0, 70, 210}, Compressao{210, 30, 30}, Nula{150, 150, 150}, CorDeformada{0, 90, 200};
-const Cor CorCargas{205, 100, 0}, CorReacoes{0, 140, 60};
 const Quadro Tela{LarguraVista, AlturaVista};
-
-OpcoesDiagrama Opcoes(Vista vista, int caso = 1, Real fator = 0)
-{
-    OpcoesDiagrama o;
-    o.vista = vista;
-    o.Caso = caso;
-    o.Fator = fator;
-    return o;
-}
-
-Real Numero(const std::string& texto) { return std::stold(texto); }
-
-// A number of the report as the diagrams write it: four significant
-// digits (the report's five or seven decimals hold them all for these
-// trusses, whose values have few digits).
-std::string QuatroAlgarismos(const std::string& doRelatorio) { return FormatoSignificativo(Numero(doRelatorio), 4); }
 
 struct Trelicas {
     const char* nome;
