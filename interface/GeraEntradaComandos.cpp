@@ -212,7 +212,7 @@ void TDadosEstruturaGeral::Calcula1Click()
     MostraAvisos(resultado);
 }
 
-void TDadosEstruturaGeral::LimpaDiagramas() { Diagramas_->Limpa(); }
+void TDadosEstruturaGeral::LimpaDiagramas() { Diagramas_->Limpa(NomeArquivoAtual_); }
 
 void TDadosEstruturaGeral::Sobre1Click()
 {
