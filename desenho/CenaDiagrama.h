@@ -76,6 +76,7 @@ struct PedidoRotulo {
     double angulo = 0;
     std::vector<LugarRotulo> lugares;  // in order of preference
     int dono = 0;                      // the item whose lines it may cover (a bar's number)
+    bool cobreLinhas = true;           // over other lines when no place beside them is free
 };
 // Writes them in order of decreasing magnitude of their values (equals in
 // the order given), each at the best of its places (TracadorDiagrama::

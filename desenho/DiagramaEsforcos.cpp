@@ -1,7 +1,8 @@
 // The axial forces: every bar coloured by the sign of its force (tension
 // blue, compression red, a force below 1e-9 of the largest grey and
 // written 0), its width growing with |N|, its value along the bar, beside
-// it, the larger forces placed first; a legend "tração / compressão".
+// it, over no other bar, the larger forces placed first; a legend
+// "tração / compressão".
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -105,8 +106,10 @@ void DesenhaEsforcos(CenaDiagrama& c)
         if (!c.e.BarraValida(b)) continue;
         const Real N = c.e.Resultados.Esforcos[c.caso][b];
         const Aparencia a = AparenciaDoEsforco(N, maior);
-        // A residue is written as what it stands for: 0, not 2E-057.
-        PedidoRotulo pedido{N, a.letras, TextoDoValor(Nulo(N, maior) ? 0 : N), 0, {}, b};
+        // A residue is written as what it stands for: 0, not 2E-057. A
+        // value never hides another bar, which has a value of its own: in a
+        // crowded truss zooming in shows it.
+        PedidoRotulo pedido{N, a.letras, TextoDoValor(Nulo(N, maior) ? 0 : N), 0, {}, b, false};
         if (LugaresDoValor(c, b, a.largura, tr.LarguraTexto(pedido.texto), pedido.angulo, pedido.lugares))
             pedidos.push_back(std::move(pedido));
     }

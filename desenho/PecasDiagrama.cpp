@@ -15,7 +15,7 @@ void EscrevePorValor(CenaDiagrama& c, std::vector<PedidoRotulo> pedidos)
     });
     for (const PedidoRotulo& p : pedidos) {
         c.tracador.Fonte(AlturaRotulo, p.cor);
-        c.tracador.Rotulo(p.lugares, p.texto, p.angulo, p.dono);
+        c.tracador.Rotulo(p.lugares, p.texto, p.angulo, p.dono, p.cobreLinhas);
     }
 }
 

@@ -171,7 +171,7 @@ bool TracadorDiagrama::Rotulo(PontoPlano ancora, const std::string& texto, doubl
 // cannot be read) and 1 when it covers a line (which its white ground
 // hides); the first place of least cost wins.
 bool TracadorDiagrama::Rotulo(const std::vector<LugarRotulo>& lugares, const std::string& texto, double angulo,
-                              int dono)
+                              int dono, bool cobreLinhas)
 {
     const double largura = LarguraTexto(texto);
     const LugarRotulo* melhor = nullptr;
@@ -183,7 +183,10 @@ bool TracadorDiagrama::Rotulo(const std::vector<LugarRotulo>& lugares, const std
         if (ForaDaFigura(caixa) || mapa_.CruzaCaixa(caixa)) continue;
         int custo = DentroDaFigura(caixa) ? 0 : 2;
         if (custo >= custoMelhor) continue;
-        if (mapa_.CruzaTraco(caixa, dono)) ++custo;
+        if (mapa_.CruzaTraco(caixa, dono)) {
+            if (!cobreLinhas) continue;
+            ++custo;
+        }
         if (custo >= custoMelhor) continue;
         melhor = &lugar;
         caixaMelhor = caixa;

@@ -61,9 +61,10 @@ public:
     // whole inside the picture and covers neither a label nor a line (the
     // lines of `dono` apart); failing that, at the first that covers no
     // label, one inside the picture before one partly out of it, one beside
-    // the lines before one over them. Not written when every place overlaps
-    // a label or lies outside the picture. Returns whether it was written.
-    bool Rotulo(const std::vector<LugarRotulo>& lugares, const std::string& texto, double angulo, int dono = 0);
+    // the lines before one over them (only when `cobreLinhas`). Not written
+    // when no place is left. Returns whether it was written.
+    bool Rotulo(const std::vector<LugarRotulo>& lugares, const std::string& texto, double angulo, int dono = 0,
+                bool cobreLinhas = true);
     // The estimated width of a text in the current font, in picture pixels.
     double LarguraTexto(const std::string& texto) const;
     // The height of the current font's cell, in picture pixels.

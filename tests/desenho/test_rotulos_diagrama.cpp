@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ bool Atravessa(const Retangulo& c, double ax, double ay, double bx, double by, d
         if (x > c.x0 - meia && x < c.x1 + meia && y > c.y0 - meia && y < c.y1 + meia) return true;
     }
     return false;
+}
+
+// Whether the point lies within `folga` of the box of a label, turned
+// with its text by r.Angulo about its anchor.
+bool DentroDoRotulo(const EscreveRotulo& r, double x, double y, double folga)
+{
+    const double a = r.Angulo * std::numbers::pi / 180, w = LarguraEstimada(r.Texto, AlturaRotulo), h = AlturaRotulo;
+    // Along the text (cos a, −sin a); down as it reads (sin a, cos a).
+    const double dx = x - r.X, dy = y - r.Y;
+    const double u = dx * std::cos(a) - dy * std::sin(a), n = dx * std::sin(a) + dy * std::cos(a);
+    const double u0 = r.Horizontal == AlinhamentoH::Esquerda ? 0 : r.Horizontal == AlinhamentoH::Centro ? -w / 2 : -w;
+    const double n0 = r.Vertical == AlinhamentoV::Topo ? 0 : r.Vertical == AlinhamentoV::Meio ? -h / 2 : -h;
+    return u > u0 - folga && u < u0 + w + folga && n > n0 - folga && n < n0 + h + folga;
 }
 
 // The bars of the structure as drawn in the view, in picture pixels.
@@ -173,6 +187,42 @@ TEST(RotulosDeEsforcos, ForcasPequenasComQuatroAlgarismosEResiduoComoZero)
     ASSERT_EQ(triangulo.relatorio.Esforcos[1][1].find_first_not_of("-0."), std::string::npos);
     EXPECT_EQ(TextosDosRotulos(DesenhaDiagrama(triangulo.e(), Opcoes(Vista::EsforcosNormais), Tela)),
               (std::set<std::string>{"0", "-10", "tração", "compressão"}));
+}
+
+// limite.dat's wall is a lattice of short bars: a value along a bar would
+// hide the bars about it, so none does; zoomed in, the values find room.
+TEST(RotulosDeEsforcos, ValorNuncaCobreOutraBarraEAmpliarMostraMais)
+{
+    Analise a(TrelicaNoLimite);
+    const OpcoesDiagrama o = Opcoes(Vista::EsforcosNormais, 3);
+    Enquadramento ampliado;
+    ampliado.Amplia(4, LarguraVista / 2.0, AlturaVista / 2.0);
+    std::size_t valores[2] = {0, 0};
+    for (const Enquadramento& zoom : {Enquadramento{}, ampliado}) {
+        const Transformacao2D t = TransformacaoDoDiagrama(a.e(), o, Tela, zoom);
+        for (const auto& r : Rotulos(DesenhaDiagrama(a.e(), o, Tela, zoom))) {
+            if (r.Horizontal != AlinhamentoH::Centro) continue;  // the legend's
+            ++valores[zoom.Zoom > 1];
+            for (int b = 1; b <= a.e().NumBarras(); ++b) {
+                const int i = a.e().Incidencias[b][1], f = a.e().Incidencias[b][2];
+                const double ax = t.X(a.e().Coordenadas[i][1]), ay = t.Y(a.e().Coordenadas[i][2]);
+                const double bx = t.X(a.e().Coordenadas[f][1]), by = t.Y(a.e().Coordenadas[f][2]);
+                const double longe = LarguraEstimada(r.Texto, AlturaRotulo) + AlturaRotulo;  // past any corner
+                if (std::max(ax, bx) < r.X - longe || std::min(ax, bx) > r.X + longe ||
+                    std::max(ay, by) < r.Y - longe || std::min(ay, by) > r.Y + longe)
+                    continue;
+                const int passos = static_cast<int>(std::hypot(bx - ax, by - ay) * 2) + 1;
+                bool cobre = false;
+                for (int k = 0; k <= passos && !cobre; ++k) {
+                    const double s = static_cast<double>(k) / passos;
+                    cobre = DentroDoRotulo(r, ax + s * (bx - ax), ay + s * (by - ay), -0.5);
+                }
+                EXPECT_FALSE(cobre) << r.Texto << " em (" << r.X << ", " << r.Y << ") sobre a barra " << b
+                                    << ", zoom " << zoom.Zoom;
+            }
+        }
+    }
+    EXPECT_GT(valores[1], valores[0] + 50);
 }
 
 // Loads of TresBarras times 1.23456789: bar 2 carries -27.5 times that,
