@@ -57,13 +57,20 @@ bool Sobrepoem(const CaixaRotulo& a, const CaixaRotulo& b)
     return true;
 }
 
+namespace {
+
+// Questions answered by looking at every line before the lines are sorted
+// into cells: the deformed shape asks one or two.
+constexpr int PerguntasSemIndice = 16;
+
+} // namespace
+
 MapaOcupacao::MapaOcupacao(double x0, double y0, double x1, double y1, double lado)
     : x0_(x0), y0_(y0), x1_(x1), y1_(y1), lado_(std::max(lado, 1.0))
 {
     colunas_ = std::max(1, static_cast<int>(std::ceil((x1_ - x0_) / lado_)));
     linhas_ = std::max(1, static_cast<int>(std::ceil((y1_ - y0_) / lado_)));
-    tracosDaCelula_.resize(static_cast<std::size_t>(colunas_ * linhas_));
-    caixasDaCelula_.resize(tracosDaCelula_.size());
+    caixasDaCelula_.resize(static_cast<std::size_t>(colunas_ * linhas_));
 }
 
 int MapaOcupacao::Coluna(double x) const
@@ -84,29 +91,49 @@ bool MapaOcupacao::FaixaDe(double minX, double minY, double maxX, double maxY, F
     return true;
 }
 
-// The line goes into every cell that its widened path crosses: column by
-// column, the rows between its heights at the column's two sides.
+// Every cell that the line's widened path crosses: column by column, the
+// rows between its heights at the column's two sides.
+template <class F> void MapaOcupacao::ParaCadaCelula(const Traco& t, F f) const
+{
+    const double minX = std::min(t.a.X, t.b.X) - t.meia, maxX = std::max(t.a.X, t.b.X) + t.meia;
+    const double minY = std::min(t.a.Y, t.b.Y), maxY = std::max(t.a.Y, t.b.Y);
+    const int c0 = Coluna(minX), c1 = Coluna(maxX);
+    const double dx = t.b.X - t.a.X, dy = t.b.Y - t.a.Y;
+    for (int c = c0; c <= c1; ++c) {
+        double ya = minY, yb = maxY;
+        if (dx != 0) {
+            const double xs = std::max(x0_ + c * lado_, minX), xe = std::min(x0_ + (c + 1) * lado_, maxX);
+            ya = t.a.Y + std::clamp((xs - t.a.X) / dx, 0.0, 1.0) * dy;
+            yb = t.a.Y + std::clamp((xe - t.a.X) / dx, 0.0, 1.0) * dy;
+            if (ya > yb) std::swap(ya, yb);
+        }
+        for (int l = Linha(ya - t.meia), fim = Linha(yb + t.meia); l <= fim; ++l) f(Indice(c, l));
+    }
+}
+
 void MapaOcupacao::AcrescentaTraco(PontoPlano a, PontoPlano b, double espessura, int dono)
 {
     const double meia = std::max(0.0, espessura / 2);
-    const double minX = std::min(a.X, b.X) - meia, maxX = std::max(a.X, b.X) + meia;
-    const double minY = std::min(a.Y, b.Y) - meia, maxY = std::max(a.Y, b.Y) + meia;
     Faixa f;
-    if (!FaixaDe(minX, minY, maxX, maxY, f)) return;
-    const int i = static_cast<int>(tracos_.size());
+    if (!FaixaDe(std::min(a.X, b.X) - meia, std::min(a.Y, b.Y) - meia, std::max(a.X, b.X) + meia,
+                 std::max(a.Y, b.Y) + meia, f))
+        return;
     tracos_.push_back({a, b, meia, dono});
     vistoTraco_.push_back(0);
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    for (int c = f.c0; c <= f.c1; ++c) {
-        double ya = minY + meia, yb = maxY - meia;
-        if (dx != 0) {
-            const double xs = std::max(x0_ + c * lado_, minX), xe = std::min(x0_ + (c + 1) * lado_, maxX);
-            ya = a.Y + std::clamp((xs - a.X) / dx, 0.0, 1.0) * dy;
-            yb = a.Y + std::clamp((xe - a.X) / dx, 0.0, 1.0) * dy;
-            if (ya > yb) std::swap(ya, yb);
-        }
-        for (int l = Linha(ya - meia), fim = Linha(yb + meia); l <= fim; ++l) tracosDaCelula_[Indice(c, l)].push_back(i);
-    }
+    indiceEmDia_ = false;
+}
+
+// Counted, then placed: one array for all the cells.
+void MapaOcupacao::IndexaTracos() const
+{
+    inicioDaCelula_.assign(static_cast<std::size_t>(colunas_ * linhas_) + 1, 0);
+    for (const Traco& t : tracos_) ParaCadaCelula(t, [&](std::size_t i) { ++inicioDaCelula_[i + 1]; });
+    for (std::size_t i = 1; i < inicioDaCelula_.size(); ++i) inicioDaCelula_[i] += inicioDaCelula_[i - 1];
+    tracosPorCelula_.resize(static_cast<std::size_t>(inicioDaCelula_.back()));
+    std::vector<int> proximo(inicioDaCelula_.begin(), inicioDaCelula_.end() - 1);
+    for (std::size_t k = 0; k < tracos_.size(); ++k)
+        ParaCadaCelula(tracos_[k], [&](std::size_t i) { tracosPorCelula_[static_cast<std::size_t>(proximo[i]++)] = static_cast<int>(k); });
+    indiceEmDia_ = true;
 }
 
 void MapaOcupacao::AcrescentaCaixa(const CaixaRotulo& caixa)
@@ -123,29 +150,40 @@ void MapaOcupacao::AcrescentaCaixa(const CaixaRotulo& caixa)
 // A line covered by the box: the box widened by half the line's width
 // meets the line's axis. Both taken into the box's frame, where the box is
 // upright and centred.
-bool MapaOcupacao::CruzaTraco(const CaixaRotulo& caixa, int dono) const
+bool MapaOcupacao::Cobre(const CaixaRotulo& caixa, const Traco& t) const
 {
-    Faixa f;
-    if (!FaixaDe(caixa.minX, caixa.minY, caixa.maxX, caixa.maxY, f)) return false;
-    ++consulta_;
+    if (std::max(t.a.X, t.b.X) + t.meia < caixa.minX || std::min(t.a.X, t.b.X) - t.meia > caixa.maxX ||
+        std::max(t.a.Y, t.b.Y) + t.meia < caixa.minY || std::min(t.a.Y, t.b.Y) - t.meia > caixa.maxY)
+        return false;
     const auto noQuadro = [&](PontoPlano p) {
         const double x = p.X - caixa.cx, y = p.Y - caixa.cy;
         return PontoPlano{x * caixa.ux + y * caixa.uy, -x * caixa.uy + y * caixa.ux};
     };
+    return SegmentoNoRetangulo(noQuadro(t.a), noQuadro(t.b), caixa.meiaLargura + t.meia, caixa.meiaAltura + t.meia);
+}
+
+bool MapaOcupacao::CruzaTraco(const CaixaRotulo& caixa, int dono) const
+{
+    Faixa f;
+    if (!FaixaDe(caixa.minX, caixa.minY, caixa.maxX, caixa.maxY, f)) return false;
+    const auto alheio = [&](const Traco& t) { return dono == 0 || t.dono != dono; };
+    if (!indiceEmDia_ && ++perguntas_ <= PerguntasSemIndice) {
+        for (const Traco& t : tracos_)
+            if (alheio(t) && Cobre(caixa, t)) return true;
+        return false;
+    }
+    if (!indiceEmDia_) IndexaTracos();
+    ++consulta_;
     for (int l = f.l0; l <= f.l1; ++l)
-        for (int c = f.c0; c <= f.c1; ++c)
-            for (const int i : tracosDaCelula_[Indice(c, l)]) {
-                if (vistoTraco_[static_cast<std::size_t>(i)] == consulta_) continue;
-                vistoTraco_[static_cast<std::size_t>(i)] = consulta_;
-                const Traco& t = tracos_[static_cast<std::size_t>(i)];
-                if (dono != 0 && t.dono == dono) continue;
-                if (std::max(t.a.X, t.b.X) + t.meia < caixa.minX || std::min(t.a.X, t.b.X) - t.meia > caixa.maxX ||
-                    std::max(t.a.Y, t.b.Y) + t.meia < caixa.minY || std::min(t.a.Y, t.b.Y) - t.meia > caixa.maxY)
-                    continue;
-                if (SegmentoNoRetangulo(noQuadro(t.a), noQuadro(t.b), caixa.meiaLargura + t.meia,
-                                        caixa.meiaAltura + t.meia))
-                    return true;
+        for (int c = f.c0; c <= f.c1; ++c) {
+            const std::size_t celula = Indice(c, l);
+            for (int k = inicioDaCelula_[celula]; k < inicioDaCelula_[celula + 1]; ++k) {
+                const auto i = static_cast<std::size_t>(tracosPorCelula_[static_cast<std::size_t>(k)]);
+                if (vistoTraco_[i] == consulta_) continue;
+                vistoTraco_[i] = consulta_;
+                if (alheio(tracos_[i]) && Cobre(caixa, tracos_[i])) return true;
             }
+        }
     return false;
 }
 

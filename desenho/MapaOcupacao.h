@@ -29,8 +29,8 @@ public:
     // what lies outside it is not kept.
     MapaOcupacao(double x0, double y0, double x1, double y1, double lado);
 
-    // A line from a to b, `espessura` pixels wide, drawn for the item
-    // `dono` (0: for no item in particular).
+    // A line from a to b, `espessura` wide, drawn for the item `dono` (0:
+    // for no item in particular).
     void AcrescentaTraco(PontoPlano a, PontoPlano b, double espessura, int dono = 0);
     void AcrescentaCaixa(const CaixaRotulo& caixa);
 
@@ -53,15 +53,24 @@ private:
     int Coluna(double x) const;
     int Linha(double y) const;
     std::size_t Indice(int coluna, int linha) const { return static_cast<std::size_t>(linha * colunas_ + coluna); }
+    template <class F> void ParaCadaCelula(const Traco& t, F f) const;
+    void IndexaTracos() const;
+    bool Cobre(const CaixaRotulo& caixa, const Traco& t) const;
 
     double x0_, y0_, x1_, y1_, lado_;
     int colunas_, linhas_;
     std::vector<Traco> tracos_;
     std::vector<CaixaRotulo> caixas_;
-    // Per cell, the lines and the boxes that touch it.
-    std::vector<std::vector<int>> tracosDaCelula_, caixasDaCelula_;
-    // The query that last looked at each line and box, so that one met in
-    // several cells is tested once.
+    // The lines by cell, built when the questions grow many (a few are
+    // answered faster by looking at every line): the lines of cell i are
+    // tracosPorCelula_[inicioDaCelula_[i] .. inicioDaCelula_[i + 1]).
+    mutable std::vector<int> inicioDaCelula_, tracosPorCelula_;
+    mutable bool indiceEmDia_ = false;
+    mutable int perguntas_ = 0;
+    // The boxes that touch each cell.
+    std::vector<std::vector<int>> caixasDaCelula_;
+    // The question that last looked at each line and box, so that one met
+    // in several cells is tested once.
     mutable std::vector<unsigned> vistoTraco_, vistaCaixa_;
     mutable unsigned consulta_ = 0;
 };
