@@ -78,6 +78,18 @@ std::vector<BarraNaTela> BarrasNaTela(const EstruturaAnalisada& e, const OpcoesD
     return barras;
 }
 
+// TresBarras with its loads, (5, 0) at node 2 and (10, -20) at node 3,
+// times f.
+void TresBarrasComCargasVezes(Real f)
+{
+    Trelica()
+        .No(1, 0, 0).No(2, 4, 0).No(3, 4, 3)
+        .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 1, 3)
+        .Material(1, 1000).Secao(1, 1)
+        .Apoio(1, 11).Apoio(2, 1)
+        .Carga(1, 2, 5 * f, 0).Carga(1, 3, 10 * f, -20 * f);
+}
+
 // limite.dat's case 3 loads the free end of a cantilever wall: its largest
 // reactions stand among the crowd of the fixed column's arrows, yet, placed
 // first, each gets its label.
@@ -173,14 +185,7 @@ TEST(RotulosDeCargas, RotuloQueCairiaSobreUmaBarraVaiParaOLadoLivre)
 // triangle's lower bar, which carries nothing, shows 0, not its residue.
 TEST(RotulosDeEsforcos, ForcasPequenasComQuatroAlgarismosEResiduoComoZero)
 {
-    Analise pequena([] {
-        Trelica()
-            .No(1, 0, 0).No(2, 4, 0).No(3, 4, 3)
-            .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 1, 3)
-            .Material(1, 1000).Secao(1, 1)
-            .Apoio(1, 11).Apoio(2, 1)
-            .Carga(1, 2, 5e-6L, 0).Carga(1, 3, 10e-6L, -20e-6L);
-    });
+    Analise pequena([] { TresBarrasComCargasVezes(1e-6L); });
     EXPECT_EQ(TextosDosRotulos(DesenhaDiagrama(pequena.e(), Opcoes(Vista::EsforcosNormais), Tela)),
               (std::set<std::string>{"5E-006", "-2.75E-005", "1.25E-005", "tração", "compressão"}));
     Analise triangulo(TrianguloSimetrico);
@@ -230,15 +235,7 @@ TEST(RotulosDeEsforcos, ValorNuncaCobreOutraBarraEAmpliarMostraMais)
 // digits, the tooltips give all of them.
 TEST(RotulosEDicas, RotuloComQuatroAlgarismosDicaComOValorInteiro)
 {
-    constexpr Real f = 1.23456789L;
-    Analise a([] {
-        Trelica()
-            .No(1, 0, 0).No(2, 4, 0).No(3, 4, 3)
-            .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 1, 3)
-            .Material(1, 1000).Secao(1, 1)
-            .Apoio(1, 11).Apoio(2, 1)
-            .Carga(1, 2, 5 * f, 0).Carga(1, 3, 10 * f, -20 * f);
-    });
+    Analise a([] { TresBarrasComCargasVezes(1.23456789L); });
     EXPECT_TRUE(TextosDosRotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais), Tela)).count("-33.95"));
     EXPECT_EQ(TextoDaDica(a.e(), 1, {ItemDiagrama::Barra, 2}),
               "Barra 2: nós 2 e 3\nEsforço: -33.950616975\nComprimento: 3\nÁrea: 1");
