@@ -62,6 +62,23 @@ struct EntradaLegenda {
 };
 void DesenhaLegenda(CenaDiagrama& c, const std::vector<EntradaLegenda>& entradas);
 
-// A real as the report writes it in the field W:D, without the blanks that
-// align it: the bar's force 14:5 gives "-27.50000".
-std::string TextoDoRelatorio(Real valor, int largura, int decimais);
+// A value as the diagrams write it: four significant digits ("-27.5",
+// "0.01235", "1.235E-005"), so that small values keep their digits; the
+// tooltips give it whole.
+constexpr int AlgarismosDosValores = 4;
+std::string TextoDoValor(Real valor);
+
+// A label that competes for room with the other labels of its diagram.
+struct PedidoRotulo {
+    Real valor;        // its magnitude decides when it picks its place
+    Cor cor;
+    std::string texto;
+    double angulo = 0;
+    std::vector<LugarRotulo> lugares;  // in order of preference
+    int dono = 0;                      // the item whose lines it may cover (a bar's number)
+    bool cobreLinhas = true;           // over other lines when no place beside them is free
+};
+// Writes them in order of decreasing magnitude of their values (equals in
+// the order given), each at the best of its places (TracadorDiagrama::
+// Rotulo), so that when room is short the larger values are the ones shown.
+void EscrevePorValor(CenaDiagrama& c, std::vector<PedidoRotulo> pedidos);

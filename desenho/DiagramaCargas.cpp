@@ -1,8 +1,12 @@
 // Loads and reactions: the structure with the supports, an arrow for every
 // load component of the case and one for every reaction component (another
 // colour), each pointing as its sign says, its length growing with its
-// value within a readable range, the value beside its tail; prescribed
-// displacements marked by a dashed arrow and their value.
+// value within a readable range; prescribed displacements marked by a
+// dashed arrow. The arrow tells the sense, so a force's label is its
+// magnitude alone ("100" beside a downward arrow). The labels are placed
+// once every arrow is drawn, the prescribed displacements first, then the
+// forces from the largest down, each at the first place about its arrow's
+// free end that covers neither a line nor another label.
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +18,7 @@ namespace {
 constexpr double SetaMinima = 22, SetaMaxima = 60;  // screen pixels
 constexpr double FolgaCarga = 3;    // between a load's point and its node
 constexpr double FolgaReacao = 18;  // between a reaction's point and its node: past the support
+constexpr double FolgaRotulo = 3;   // between an arrow and its label
 
 // Unit vector of a component along X (k = 1) or Y (k = 2) of sign `valor`,
 // in the picture (y downwards).
@@ -23,10 +28,30 @@ PontoPlano Sentido(int k, Real valor)
     return k == 1 ? PontoPlano{s, 0} : PontoPlano{0, -s};
 }
 
-// The arrow of one component ends `folga` pixels before the node; its value
-// stands beyond its tail.
+// The places for the label of an arrow `comprimento` picture pixels long
+// whose free end (a force's tail, a prescribed displacement's point) is
+// `livre`, the arrow running from there along v (a unit vector along X or
+// Y): beyond the free end; beside the arrow at that end, on either side;
+// at the two corners beyond it; beside the arrow's middle.
+std::vector<LugarRotulo> LugaresDaSeta(PontoPlano livre, PontoPlano v, double comprimento, double folga)
+{
+    const PontoPlano n{-v.Y, v.X}, menosN{v.Y, -v.X}, fora{-v.X, -v.Y};
+    const auto em = [&](double aoLongo, double ao) {
+        return PontoPlano{livre.X + v.X * aoLongo + n.X * ao, livre.Y + v.Y * aoLongo + n.Y * ao};
+    };
+    return {Lugar(em(-folga, 0), fora),
+            Lugar(em(0, folga), n, v),
+            Lugar(em(0, -folga), menosN, v),
+            Lugar(em(-folga, folga), fora, n),
+            Lugar(em(-folga, -folga), fora, menosN),
+            Lugar(em(comprimento / 2, folga), n),
+            Lugar(em(comprimento / 2, -folga), menosN)};
+}
+
+// The arrow of one component ends `folga` pixels before the node; its
+// label's places are kept in `pedidos`.
 void SetaComValor(CenaDiagrama& c, PontoPlano no, int k, Real valor, Real maior, double folga, const Cor& cor,
-                  const std::string& texto)
+                  std::vector<PedidoRotulo>& pedidos)
 {
     TracadorDiagrama& tr = c.tracador;
     const double kk = c.k();
@@ -36,19 +61,14 @@ void SetaComValor(CenaDiagrama& c, PontoPlano no, int k, Real valor, Real maior,
     const PontoPlano ponta{no.X - u.X * folga * kk, no.Y - u.Y * folga * kk};
     tr.Caneta(cor, 2);
     tr.Seta(ponta, u, comprimento, cor);
-    if (!c.opcoes.MostrarValores) return;
-    const PontoPlano cauda{ponta.X - u.X * (comprimento + 3) * kk, ponta.Y - u.Y * (comprimento + 3) * kk};
-    tr.Fonte(AlturaRotulo, cor);
-    if (k == 2) {
-        tr.Rotulo(cauda, texto, 0, AlinhamentoH::Centro, u.Y > 0 ? AlinhamentoV::Base : AlinhamentoV::Topo);
-    } else {
-        tr.Rotulo(cauda, texto, 0, u.X > 0 ? AlinhamentoH::Direita : AlinhamentoH::Esquerda, AlinhamentoV::Meio);
-    }
+    const PontoPlano cauda{ponta.X - u.X * comprimento * kk, ponta.Y - u.Y * comprimento * kk};
+    pedidos.push_back(
+        {valor, cor, TextoDoValor(std::fabs(valor)), 0, LugaresDaSeta(cauda, u, comprimento * kk, FolgaRotulo * kk)});
 }
 
 bool Conta(Real valor, Real maior) { return valor != 0 && std::fabs(valor) >= 1e-9L * maior; }
 
-void DesenhaCargasDoCaso(CenaDiagrama& c)
+void DesenhaCargasDoCaso(CenaDiagrama& c, std::vector<PedidoRotulo>& pedidos)
 {
     Real maior = 0;
     for (int n = 1; n <= c.e.NumNos(); ++n)
@@ -56,11 +76,11 @@ void DesenhaCargasDoCaso(CenaDiagrama& c)
     for (int n = 1; n <= c.e.NumNos(); ++n)
         for (int k = 1; k <= 2; ++k) {
             const Real F = c.e.Cargas[c.caso][n][k];
-            if (Conta(F, maior)) SetaComValor(c, c.No(n), k, F, maior, FolgaCarga, CoresDiagrama::Cargas, FormatoGeral(F));
+            if (Conta(F, maior)) SetaComValor(c, c.No(n), k, F, maior, FolgaCarga, CoresDiagrama::Cargas, pedidos);
         }
 }
 
-void DesenhaReacoesDoCaso(CenaDiagrama& c)
+void DesenhaReacoesDoCaso(CenaDiagrama& c, std::vector<PedidoRotulo>& pedidos)
 {
     const auto& R = c.e.Resultados.Reacoes[c.caso];
     Real maior = 0;
@@ -70,36 +90,32 @@ void DesenhaReacoesDoCaso(CenaDiagrama& c)
         if (!c.e.NoValido(c.e.NoApoio[s])) continue;
         for (int k = 1; k <= 2; ++k)
             if (Conta(R[s][k], maior) && std::isfinite(R[s][k]))
-                SetaComValor(c, c.No(c.e.NoApoio[s]), k, R[s][k], maior, FolgaReacao, CoresDiagrama::Reacoes,
-                             TextoDoRelatorio(R[s][k], 12, 5));
+                SetaComValor(c, c.No(c.e.NoApoio[s]), k, R[s][k], maior, FolgaReacao, CoresDiagrama::Reacoes, pedidos);
     }
 }
 
 // A restrained direction with a prescribed displacement other than 0.
 bool TemPrescrito(const EstruturaAnalisada& e, int s, int k) { return e.Restringido(s, k) && e.DeslocPrescritos[s][k] != 0; }
 
-bool DesenhaPrescritos(CenaDiagrama& c)
+// Leaving the node the way it is moved, one arrow's length long; its label
+// says the value with its sign, as an equation does.
+bool DesenhaPrescritos(CenaDiagrama& c, std::vector<PedidoRotulo>& pedidos)
 {
+    TracadorDiagrama& tr = c.tracador;
+    const double kk = c.k();
     bool algum = false;
     for (int s = 1; s <= c.e.NumApoios(); ++s) {
         if (!c.e.NoValido(c.e.NoApoio[s])) continue;
         for (int k = 1; k <= 2; ++k) {
             if (!TemPrescrito(c.e, s, k)) continue;
             const Real d = c.e.DeslocPrescritos[s][k];
-            // Leaving the node the way it is moved: the point one arrow's length on.
             const PontoPlano u = Sentido(k, d), no = c.No(c.e.NoApoio[s]);
-            const double kk = c.k();
             const PontoPlano ponta{no.X + u.X * SetaMinima * kk, no.Y + u.Y * SetaMinima * kk};
-            const std::string texto = std::string(k == 1 ? "dx" : "dy") + " = " + TextoDoRelatorio(d, 14, 7);
-            TracadorDiagrama& tr = c.tracador;
             tr.Caneta(CoresDiagrama::Prescritos, 1.5, true);
             tr.Seta(ponta, u, SetaMinima, CoresDiagrama::Prescritos);
-            if (c.opcoes.MostrarValores) {
-                tr.Fonte(AlturaRotulo, CoresDiagrama::Prescritos);
-                tr.Rotulo({ponta.X + (k == 1 ? u.X * 3 * kk : 4 * kk), ponta.Y + (k == 2 ? u.Y * 3 * kk : 0)}, texto, 0,
-                          k == 1 && u.X < 0 ? AlinhamentoH::Direita : AlinhamentoH::Esquerda,
-                          k == 2 ? (u.Y > 0 ? AlinhamentoV::Topo : AlinhamentoV::Base) : AlinhamentoV::Meio);
-            }
+            pedidos.push_back({d, CoresDiagrama::Prescritos,
+                               std::string(k == 1 ? "dx" : "dy") + " = " + TextoDoValor(d), 0,
+                               LugaresDaSeta(ponta, {-u.X, -u.Y}, SetaMinima * kk, FolgaRotulo * kk)});
             algum = true;
         }
     }
@@ -115,9 +131,13 @@ void DesenhaCargas(CenaDiagrama& c)
     DesenhaBarras(c, false);
     DesenhaApoios(c, CoresDiagrama::CinzaEscuro);
     if (c.caso == 0) return;
-    DesenhaCargasDoCaso(c);
-    DesenhaReacoesDoCaso(c);
+    std::vector<PedidoRotulo> forcas, prescritos;
+    DesenhaCargasDoCaso(c, forcas);
+    DesenhaReacoesDoCaso(c, forcas);
     std::vector<EntradaLegenda> legenda = {{CoresDiagrama::Cargas, "cargas", true}, {CoresDiagrama::Reacoes, "reações", true}};
-    if (DesenhaPrescritos(c)) legenda.push_back({CoresDiagrama::Prescritos, "deslocamento prescrito", false, true});
+    if (DesenhaPrescritos(c, prescritos)) legenda.push_back({CoresDiagrama::Prescritos, "deslocamento prescrito", false, true});
     DesenhaLegenda(c, legenda);
+    if (!c.opcoes.MostrarValores) return;
+    EscrevePorValor(c, std::move(prescritos));
+    EscrevePorValor(c, std::move(forcas));
 }

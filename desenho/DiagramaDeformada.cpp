@@ -4,6 +4,8 @@
 // labelled with its displacements.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "desenho/CenaDiagrama.h"
 
@@ -44,15 +46,20 @@ void DesenhaDeformada(CenaDiagrama& c)
     const int n = NoQueMaisSeMove(c.e, c.caso);
     if (n == 0 || !c.opcoes.MostrarValores) return;
     tr.Fonte(AlturaRotulo, CoresDiagrama::Deformada);
-    const Real dx = c.e.Resultados.Deslocamentos[c.caso][n][1], dy = c.e.Resultados.Deslocamentos[c.caso][n][2];
-    const std::string texto = "nó " + std::to_string(n) + ": dx = " + TextoDoRelatorio(dx, 14, 7) +
-                              ", dy = " + TextoDoRelatorio(dy, 14, 7);
+    // A component below 1e-9 of the displacement is a rounding residue: 0.
+    const Real X = c.e.Resultados.Deslocamentos[c.caso][n][1], Y = c.e.Resultados.Deslocamentos[c.caso][n][2];
+    const Real limiar = 1e-9L * std::sqrt(X * X + Y * Y);
+    const Real dx = std::fabs(X) < limiar ? 0 : X, dy = std::fabs(Y) < limiar ? 0 : Y;
+    const std::string texto = "nó " + std::to_string(n) + ": dx = " + TextoDoValor(dx) + ", dy = " + TextoDoValor(dy);
     // Under the node, or over it when it moved up, where the deformed shape
-    // ends; moved along so as to stay whole inside the picture.
+    // ends, else on the other side; moved along so as to stay whole inside
+    // the picture.
     const PontoPlano p = c.NoDesenhado(n);
     const bool sobe = dy > 0 && std::fabs(dy) >= std::fabs(dx);
     const double meia = tr.LarguraTexto(texto) / 2 + 4 * k;
     const double x = meia * 2 < tr.Largura() ? std::clamp(p.X, meia, tr.Largura() - meia) : p.X;
-    tr.Rotulo({x, p.Y + (sobe ? -8 : 8) * k}, texto, 0, AlinhamentoH::Centro,
-              sobe ? AlinhamentoV::Base : AlinhamentoV::Topo);
+    std::vector<LugarRotulo> lugares = {{{x, p.Y + 8 * k}, AlinhamentoH::Centro, AlinhamentoV::Topo},
+                                        {{x, p.Y - 8 * k}, AlinhamentoH::Centro, AlinhamentoV::Base}};
+    if (sobe) std::swap(lugares[0], lugares[1]);
+    tr.Rotulo(lugares, texto, 0);
 }

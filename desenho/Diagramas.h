@@ -74,9 +74,14 @@ void PosicaoComFator(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, 
 Transformacao2D TransformacaoDoDiagrama(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes,
                                         const Quadro& quadro, const Enquadramento& enquadramento = {});
 
-// The picture: a white background, then the view. Labels keep their size in
-// screen pixels at any zoom; a bar's value is written only where the bar,
-// as seen, is long enough to carry it and no other label is in the way, so
+// The picture: a white background, then the view. Values are written with
+// four significant digits, a force beside an arrow as its magnitude (the
+// arrow shows its sense). Labels keep their size in screen pixels at any
+// zoom; where labels compete for room the larger values are placed first,
+// each at the first of its places that covers neither a line nor another
+// label (over a line, on its white ground, only when no place beside is
+// free, and left out when every place overlaps a label). A bar's value is
+// written only where the bar, as seen, is long enough to carry it, so
 // zooming in shows more of them. A case outside 1..NumCasos draws the
 // structure alone.
 Desenho DesenhaDiagrama(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, const Quadro& quadro,
@@ -92,6 +97,7 @@ struct ItemDiagrama {
 ItemDiagrama ItemEm(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, const Quadro& quadro,
                     const Enquadramento& enquadramento, double x, double y);
 // The tooltip of an item in the case: a bar's number, nodes, force, length
-// and area; a node's number, coordinates and displacements, the numbers as
-// the report (or, for coordinates, the tables) writes them.
+// and area; a node's number, coordinates, displacements, loads and the
+// reactions of its supports. The numbers whole, in the tables' general form
+// (twelve significant digits), where the labels show four.
 std::string TextoDaDica(const EstruturaAnalisada& e, int caso, const ItemDiagrama& item);

@@ -56,6 +56,29 @@ ItemDiagrama ItemEm(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, c
     return item;
 }
 
+namespace {
+
+// The node's loads in the case, when it has any, and the reactions of its
+// support rows along their restrained directions.
+std::string ForcasNoNo(const EstruturaAnalisada& e, int caso, int n)
+{
+    std::string texto;
+    const Real Fx = e.Cargas[caso][n][1], Fy = e.Cargas[caso][n][2];
+    if (Fx != 0 || Fy != 0) texto += "\nCarga: Fx = " + FormatoGeral(Fx) + ", Fy = " + FormatoGeral(Fy);
+    for (int s = 1; s <= e.NumApoios(); ++s) {
+        if (e.NoApoio[s] != n || !(e.Restringido(s, 1) || e.Restringido(s, 2))) continue;
+        texto += "\nReação:";
+        if (e.Restringido(s, 1)) texto += " Rx = " + FormatoGeral(e.Resultados.Reacoes[caso][s][1]);
+        if (e.Restringido(s, 1) && e.Restringido(s, 2)) texto += ",";
+        if (e.Restringido(s, 2)) texto += " Ry = " + FormatoGeral(e.Resultados.Reacoes[caso][s][2]);
+    }
+    return texto;
+}
+
+} // namespace
+
+// The numbers whole, in the tables' general form (twelve significant
+// digits), where the labels round them to four.
 std::string TextoDaDica(const EstruturaAnalisada& e, int caso, const ItemDiagrama& item)
 {
     const bool comCaso = caso >= 1 && caso <= e.NumCasos();
@@ -64,9 +87,9 @@ std::string TextoDaDica(const EstruturaAnalisada& e, int caso, const ItemDiagram
         const int b = item.Numero;
         std::string texto = "Barra " + numero + ": nós " + std::to_string(e.Incidencias[b][1]) + " e " +
                             std::to_string(e.Incidencias[b][2]);
-        if (comCaso) texto += "\nEsforço: " + TextoDoRelatorio(e.Resultados.Esforcos[caso][b], 14, 5);
-        texto += "\nComprimento: " + TextoDoRelatorio(e.Resultados.Comprimentos[b], 14, 5);
-        texto += "\nÁrea: " + TextoDoRelatorio(e.Resultados.Areas[b], 14, 7);
+        if (comCaso) texto += "\nEsforço: " + FormatoGeral(e.Resultados.Esforcos[caso][b]);
+        texto += "\nComprimento: " + FormatoGeral(e.Resultados.Comprimentos[b]);
+        texto += "\nÁrea: " + FormatoGeral(e.Resultados.Areas[b]);
         return texto;
     }
     if (item.Tipo == ItemDiagrama::No && e.NoValido(item.Numero)) {
@@ -74,8 +97,8 @@ std::string TextoDaDica(const EstruturaAnalisada& e, int caso, const ItemDiagram
         std::string texto = "Nó " + numero + ": X = " + FormatoGeral(e.Coordenadas[n][1]) +
                             ", Y = " + FormatoGeral(e.Coordenadas[n][2]);
         if (comCaso)
-            texto += "\ndx = " + TextoDoRelatorio(e.Resultados.Deslocamentos[caso][n][1], 14, 7) +
-                     "\ndy = " + TextoDoRelatorio(e.Resultados.Deslocamentos[caso][n][2], 14, 7);
+            texto += "\ndx = " + FormatoGeral(e.Resultados.Deslocamentos[caso][n][1]) +
+                     "\ndy = " + FormatoGeral(e.Resultados.Deslocamentos[caso][n][2]) + ForcasNoNo(e, caso, n);
         return texto;
     }
     return {};

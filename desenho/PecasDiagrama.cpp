@@ -1,14 +1,22 @@
-// The pieces that every diagram draws: bars, supports, legends, numbers.
+// The pieces that every diagram draws: bars, supports, legends, values.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "desenho/CenaDiagrama.h"
 #include "texto/Numeros.h"
 
-std::string TextoDoRelatorio(Real valor, int largura, int decimais)
+std::string TextoDoValor(Real valor) { return FormatoSignificativo(valor, AlgarismosDosValores); }
+
+void EscrevePorValor(CenaDiagrama& c, std::vector<PedidoRotulo> pedidos)
 {
-    std::string texto = RealEm(valor, largura, decimais);
-    texto.erase(0, texto.find_first_not_of(' '));
-    return texto;
+    std::stable_sort(pedidos.begin(), pedidos.end(), [](const PedidoRotulo& a, const PedidoRotulo& b) {
+        return std::fabs(a.valor) > std::fabs(b.valor);
+    });
+    for (const PedidoRotulo& p : pedidos) {
+        c.tracador.Fonte(AlturaRotulo, p.cor);
+        c.tracador.Rotulo(p.lugares, p.texto, p.angulo, p.dono, p.cobreLinhas);
+    }
 }
 
 void DesenhaBarras(CenaDiagrama& c, bool desenhadas)
@@ -17,9 +25,9 @@ void DesenhaBarras(CenaDiagrama& c, bool desenhadas)
         if (!c.e.BarraValida(b)) continue;
         const int ni = c.e.Incidencias[b][1], nf = c.e.Incidencias[b][2];
         if (desenhadas) {
-            c.tracador.Linha(c.NoDesenhado(ni), c.NoDesenhado(nf));
+            c.tracador.Linha(c.NoDesenhado(ni), c.NoDesenhado(nf), b);
         } else {
-            c.tracador.Linha(c.No(ni), c.No(nf));
+            c.tracador.Linha(c.No(ni), c.No(nf), b);
         }
     }
 }
@@ -56,7 +64,8 @@ void DesenhaApoios(CenaDiagrama& c, const Cor& cor)
     }
 }
 
-// On a white band, so that it stays readable over a zoomed structure.
+// On a white band, so that it stays readable over a zoomed structure; no
+// label written after it takes its place.
 void DesenhaLegenda(CenaDiagrama& c, const std::vector<EntradaLegenda>& entradas)
 {
     TracadorDiagrama& tr = c.tracador;
@@ -67,6 +76,7 @@ void DesenhaLegenda(CenaDiagrama& c, const std::vector<EntradaLegenda>& entradas
     for (const EntradaLegenda& entrada : entradas) fim += 28 * k + tr.LarguraTexto(entrada.texto) + 16 * k;
     tr.Poligono({{4 * k, y - 10 * k}, {fim - 10 * k, y - 10 * k}, {fim - 10 * k, y + 10 * k}, {4 * k, y + 10 * k}},
                 CoresDiagrama::Branco);
+    tr.Reserva({4 * k, y - 10 * k}, {fim - 10 * k, y + 10 * k});
     double x = 10 * k;
     for (const EntradaLegenda& entrada : entradas) {
         if (entrada.seta) {

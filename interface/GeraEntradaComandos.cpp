@@ -238,7 +238,7 @@ bool TDadosEstruturaGeral::ModeloPronto(const std::string& paraQue)
 
 void TDadosEstruturaGeral::LimpaDiagramas()
 {
-    if (diagramas_) diagramas_->Limpa();
+    if (diagramas_) diagramas_->Limpa(NomeArquivoAtual_);
 }
 
 void TDadosEstruturaGeral::LimpaDesenho()

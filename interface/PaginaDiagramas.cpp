@@ -27,7 +27,7 @@ const char* const NomesDeArquivo[] = {"deformada", "esforcos", "cargas"};
 PaginaDiagramas::PaginaDiagramas(Dialogos& dialogos, QWidget* pai) : QWidget(pai), dialogos_(dialogos)
 {
     CriaControles();
-    Limpa();
+    Limpa({});
 }
 
 void PaginaDiagramas::CriaControles()
@@ -74,9 +74,20 @@ void PaginaDiagramas::CriaControles()
     connect(exportar_, &QPushButton::clicked, this, &PaginaDiagramas::Exporta);
 }
 
+// A factor chosen for one structure means nothing for another: limite.dat
+// drawn with ponte.dat's ×500 is a tangle.
+void PaginaDiagramas::PassaAoArquivo(const QString& nomeArquivo)
+{
+    if (nomeArquivo != nomeArquivo_) {
+        const QSignalBlocker bloqueio(fator_);
+        fator_->clear();
+    }
+    nomeArquivo_ = nomeArquivo;
+}
+
 void PaginaDiagramas::Mostra(const EstruturaAnalisada& estrutura, const QString& nomeArquivo)
 {
-    nomeArquivo_ = nomeArquivo;
+    PassaAoArquivo(nomeArquivo);
     const int caso = escolhaCaso_->currentIndex();
     {
         const QSignalBlocker bloqueio(escolhaCaso_);
@@ -89,8 +100,9 @@ void PaginaDiagramas::Mostra(const EstruturaAnalisada& estrutura, const QString&
     OpcoesMudaram();
 }
 
-void PaginaDiagramas::Limpa()
+void PaginaDiagramas::Limpa(const QString& nomeArquivo)
 {
+    PassaAoArquivo(nomeArquivo);
     vista_->Limpa();
     {
         const QSignalBlocker bloqueio(escolhaCaso_);

@@ -22,15 +22,21 @@ public:
 
     // The diagrams of an analysis of the data file `nomeArquivo` (which
     // names the proposed picture files); the case list follows its cases.
+    // A factor typed for the deformed shape stays while the diagrams shown
+    // are those of the same file, calculated again; for another file it
+    // goes back to the automatic one.
     void Mostra(const EstruturaAnalisada& estrutura, const QString& nomeArquivo);
-    // Back to the hint, the controls disabled.
-    void Limpa();
+    // Back to the hint, the controls disabled, the window's current data
+    // file being now `nomeArquivo` (empty for a new structure): when that
+    // is not the file shown, the typed factor goes too.
+    void Limpa(const QString& nomeArquivo);
 
     VistaDiagramas* Area() const { return vista_; }
 
 private:
     void CriaControles();
     void HabilitaControles(bool habilitados);
+    void PassaAoArquivo(const QString& nomeArquivo);
     void OpcoesMudaram();
     void Exporta();
     QString NomeProposto() const;

@@ -47,7 +47,7 @@ std::string Angulo(const EstruturaAnalisada& e, int b)
     Real graus = std::atan2(e.Coordenadas[f][2] - e.Coordenadas[i][2], e.Coordenadas[f][1] - e.Coordenadas[i][1]) *
                  180 / std::numbers::pi_v<Real>;
     if (std::fabs(graus) < 0.005L) graus = 0;
-    return TextoDoRelatorio(graus, 1, 2);
+    return RealEmSemBrancos(graus, 1, 2);
 }
 
 TabelaRelatorio Barras(const DadosRelatorio& d)
@@ -59,7 +59,7 @@ TabelaRelatorio Barras(const DadosRelatorio& d)
     for (int b = 1; b <= e.NumBarras(); ++b)
         t.Linhas.push_back({{Inteiro(b), Inteiro(e.Incidencias[b][1]), Inteiro(e.Incidencias[b][2]),
                              Inteiro(d.MaterialDaBarra[b]), Inteiro(d.SecaoDaBarra[b]),
-                             TextoDoRelatorio(e.Resultados.Comprimentos[b], 14, 5), Angulo(e, b)}});
+                             RealEmSemBrancos(e.Resultados.Comprimentos[b], 14, 5), Angulo(e, b)}});
     return t;
 }
 
@@ -101,10 +101,10 @@ void MarcaOsMaiores(TabelaRelatorio& t, const std::vector<Real>& medidas, int la
 {
     Real maior = 0;
     for (Real m : medidas) maior = std::max(maior, m);
-    const std::string texto = TextoDoRelatorio(maior, largura, decimais);
+    const std::string texto = RealEmSemBrancos(maior, largura, decimais);
     if (!TextoNaoNulo(texto)) return;
     for (std::size_t i = 0; i < medidas.size(); ++i)
-        if (TextoDoRelatorio(medidas[i], largura, decimais) == texto) {
+        if (RealEmSemBrancos(medidas[i], largura, decimais) == texto) {
             t.Linhas[i].Celulas.back() = marca;
             t.Linhas[i].Destacada = true;
         }
@@ -123,7 +123,7 @@ TabelaRelatorio TabelaDePares(std::string titulo, const char* x, const char* y, 
     TabelaRelatorio t{std::move(titulo), {{"Nó"}, {x}, {y}, Texto("")}, {}};
     std::vector<Real> modulos;
     for (const Par& p : pares) {
-        t.Linhas.push_back({{Inteiro(p.De), TextoDoRelatorio(p.X, largura, decimais), TextoDoRelatorio(p.Y, largura, decimais), ""}});
+        t.Linhas.push_back({{Inteiro(p.De), RealEmSemBrancos(p.X, largura, decimais), RealEmSemBrancos(p.Y, largura, decimais), ""}});
         modulos.push_back(std::hypot(p.X, p.Y));
     }
     MarcaOsMaiores(t, modulos, largura, decimais, marca);
@@ -156,7 +156,7 @@ TabelaRelatorio Esforcos(const DadosRelatorio& d, int lc)
                       {{"Barra"}, {"Ni"}, {"Nf"}, {"N"}, Texto("T/C"), Texto("")}, {}};
     std::vector<Real> tracoes, compressoes;
     for (int b = 1; b <= e.NumBarras(); ++b) {
-        const std::string texto = TextoDoRelatorio(N[b], 14, 5);
+        const std::string texto = RealEmSemBrancos(N[b], 14, 5);
         t.Linhas.push_back({{Inteiro(b), Inteiro(e.Incidencias[b][1]), Inteiro(e.Incidencias[b][2]), texto,
                              !TextoNaoNulo(texto) ? "" : N[b] > 0 ? "T" : "C", ""}});
         tracoes.push_back(std::max<Real>(N[b], 0));

@@ -151,29 +151,33 @@ Real ConverteReal(std::string_view texto)
 
 namespace {
 
-// d.ddddddddddde±x of "%.11Le": the 12 significant digits of the magnitude,
-// correctly rounded, as an integer q in [10^11, 10^12), and its exponent E.
-// Exactly in integers where they hold the value, through printf elsewhere.
-void DozeAlgarismos(Real magnitude, std::uint64_t& q, int& E)
+// The first n (1..18) significant digits of the magnitude, correctly
+// rounded, ties to even, as an integer q in [10^(n-1), 10^n), and the
+// exponent E of d.ddd…e±E. Exactly in integers where they hold the value,
+// through printf ("%.(n-1)Le", as exact) elsewhere.
+void Algarismos(Real magnitude, int n, std::uint64_t& q, int& E)
 {
     Inteiro128 r = 0;
-    if (ExpoenteDecimal(magnitude, E) && EscalaEArredonda(magnitude, 11 - E, r)) {
-        if (r == Potencia10(12)) {  // 9.99..9|5 carried into a new digit
-            r = Potencia10(11);
+    if (ExpoenteDecimal(magnitude, E) && EscalaEArredonda(magnitude, n - 1 - E, r)) {
+        if (r == Potencia10(n)) {  // 9.99..9|5 carried into a new digit
+            r = Potencia10(n - 1);
             ++E;
         }
         q = static_cast<std::uint64_t>(r);
         return;
     }
-    const std::string e = FormataC("%.11Le", magnitude);
+    const std::string e = FormataC("%.*Le", n - 1, magnitude);
     q = 0;
-    for (const char c : e.substr(0, 1) + e.substr(2, 11)) q = q * 10 + static_cast<std::uint64_t>(c - '0');
+    for (const char c : e.substr(0, 1) + e.substr(2, static_cast<std::size_t>(n - 1)))
+        q = q * 10 + static_cast<std::uint64_t>(c - '0');
     E = std::atoi(e.c_str() + e.find('e') + 1);
 }
 
-} // namespace
-
-std::string FormatoGeral(Real valor)
+// The value with n significant digits, trailing zeros dropped: plain when 0
+// or when the rounded magnitude lies in [1E-4, 10^maiorSimples), otherwise
+// a mantissa, "E", "-" for a negative exponent and at least three exponent
+// digits. Negative zero is "0".
+std::string FormatoComAlgarismos(Real valor, int n, int maiorSimples)
 {
     if (valor == 0) return "0";
     if (std::isnan(valor)) return "NAN";
@@ -181,14 +185,14 @@ std::string FormatoGeral(Real valor)
 
     std::uint64_t q;
     int expoente;
-    DozeAlgarismos(std::fabs(valor), q, expoente);
+    Algarismos(std::fabs(valor), n, q, expoente);
     char algarismos[24];
     const auto fim = std::to_chars(algarismos, algarismos + sizeof algarismos, q).ptr;
     std::string_view digitos(algarismos, static_cast<std::size_t>(fim - algarismos));
     while (digitos.size() > 1 && digitos.back() == '0') digitos.remove_suffix(1);
 
     std::string saida = valor < 0 ? "-" : "";
-    if (expoente >= -4 && expoente < 12) {
+    if (expoente >= -4 && expoente < maiorSimples) {
         if (expoente < 0) {
             saida.append("0.").append(static_cast<std::size_t>(-expoente - 1), '0').append(digitos);
         } else {
@@ -207,6 +211,15 @@ std::string FormatoGeral(Real valor)
         saida.append(modulo.size() < 3 ? 3 - modulo.size() : 0, '0').append(modulo);
     }
     return saida;
+}
+
+} // namespace
+
+std::string FormatoGeral(Real valor) { return FormatoComAlgarismos(valor, 12, 12); }
+
+std::string FormatoSignificativo(Real valor, int algarismos)
+{
+    return FormatoComAlgarismos(valor, std::clamp(algarismos, 1, 18), 6);
 }
 
 std::string TextoEm(std::string_view texto, int largura)

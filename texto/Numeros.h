@@ -47,6 +47,11 @@ Real ConverteReal(std::string_view texto);
 // [1E-4, 1E12), otherwise a mantissa, "E", "-" for a negative exponent and at
 // least three exponent digits: 2.1E012, 1.5E-005. Negative zero is "0".
 std::string FormatoGeral(Real valor);
+// A value read at a glance (the diagrams' labels): `algarismos` (1..18)
+// significant digits, correctly rounded, trailing zeros dropped, plain when
+// 0 or when the rounded magnitude lies in [1E-4, 1E6), otherwise in the
+// exponent form of FormatoGeral: 27.5, 0.01235, 123500, 1.235E-005.
+std::string FormatoSignificativo(Real valor, int algarismos);
 
 // Fixed-width fields: right-aligned in w characters (UTF-8 text counted in
 // characters), padded with blanks on the left, never cut.
@@ -66,3 +71,6 @@ void AcrescentaInteiroEm(std::string& destino, long long valor, int largura);
 // the analysis never lets through, are written INF, -INF and NAN.
 std::string RealEm(Real valor, int largura, int decimais);
 void AcrescentaRealEm(std::string& destino, Real valor, int largura, int decimais);
+// The same without the blanks that align it: the bar's force in 14:5 gives
+// "-27.50000".
+std::string RealEmSemBrancos(Real valor, int largura, int decimais);

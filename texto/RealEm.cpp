@@ -157,3 +157,10 @@ void AcrescentaRealEm(std::string& destino, Real valor, int largura, int decimai
     if (fim - inicio < largura) inicio = EscreveBrancos(inicio, static_cast<std::size_t>(largura - (fim - inicio)));
     destino.append(inicio, fim);
 }
+
+std::string RealEmSemBrancos(Real valor, int largura, int decimais)
+{
+    std::string texto = RealEm(valor, largura, decimais);
+    texto.erase(0, texto.find_first_not_of(' '));
+    return texto;
+}

@@ -7,6 +7,7 @@
 #include "TrelicaTeste.h"
 #include "calculo/Calcula.h"
 #include "texto/Cp1252.h"
+#include "texto/Numeros.h"
 
 namespace {
 
@@ -104,3 +105,16 @@ std::vector<DefineFonte> Fontes(const Desenho& d)
         if (const auto* f = std::get_if<DefineFonte>(&registro)) r.push_back(*f);
     return r;
 }
+
+OpcoesDiagrama Opcoes(Vista vista, int caso, Real fator)
+{
+    OpcoesDiagrama o;
+    o.vista = vista;
+    o.Caso = caso;
+    o.Fator = fator;
+    return o;
+}
+
+Real Numero(const std::string& texto) { return std::stold(texto); }
+
+std::string QuatroAlgarismos(const std::string& doRelatorio) { return FormatoSignificativo(Numero(doRelatorio), 4); }

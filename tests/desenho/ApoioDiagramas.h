@@ -46,3 +46,13 @@ std::vector<PreenchePoligono> Poligonos(const Desenho& d);
 std::vector<DefineFonte> Fontes(const Desenho& d);
 
 constexpr int LarguraVista = 787, AlturaVista = 379;
+
+inline const Cor CorCargas{205, 100, 0}, CorReacoes{0, 140, 60};
+
+OpcoesDiagrama Opcoes(Vista vista, int caso = 1, Real fator = 0);
+
+Real Numero(const std::string& texto);
+// A number of the report as the diagrams write it: four significant
+// digits (the report's five or seven decimals hold them all for these
+// trusses, whose values have few digits).
+std::string QuatroAlgarismos(const std::string& doRelatorio);

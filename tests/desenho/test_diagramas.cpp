@@ -14,19 +14,7 @@
 namespace {
 
 const Cor Tracao{0, 70, 210}, Compressao{210, 30, 30}, Nula{150, 150, 150}, CorDeformada{0, 90, 200};
-const Cor CorCargas{205, 100, 0}, CorReacoes{0, 140, 60};
 const Quadro Tela{LarguraVista, AlturaVista};
-
-OpcoesDiagrama Opcoes(Vista vista, int caso = 1, Real fator = 0)
-{
-    OpcoesDiagrama o;
-    o.vista = vista;
-    o.Caso = caso;
-    o.Fator = fator;
-    return o;
-}
-
-Real Numero(const std::string& texto) { return std::stold(texto); }
 
 struct Trelicas {
     const char* nome;
@@ -84,8 +72,7 @@ TEST(Deformada, FatorAutomaticoDesenhaOMaiorDeslocamentoComoUmDecimoDaEstrutura)
     const auto rotulos = Rotulos(d);
     ASSERT_EQ(rotulos.size(), 2u);
     EXPECT_EQ(rotulos[0].Texto, "Deformada ×2.46");
-    EXPECT_EQ(rotulos[1].Texto, "nó 3: dx = " + a.relatorio.Deslocamentos[1][3].first +
-                                    ", dy = " + a.relatorio.Deslocamentos[1][3].second);
+    EXPECT_EQ(rotulos[1].Texto, "nó 3: dx = 0.14, dy = -0.0825");
     EXPECT_EQ(Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::Deformada, 1, 250), Tela))[0].Texto, "Deformada ×250");
     // The structure as it stands, dashed in light grey, under the deformed one.
     const auto original = SegmentosNaCor(d, Cor{175, 175, 175});
@@ -131,15 +118,24 @@ TEST(Enquadramento, AjusteMantemAProporcaoEAmpliacaoMantemOPontoSobOPonteiro)
 }
 
 // Each bar's colour follows the sign of the force in the report, its label
-// is the report's text, its width grows with |N|.
-TEST(Esforcos, CorPeloSinalDoRelatorioERotuloComOTextoDoRelatorio)
+// beside its middle is the report's value in four significant digits (a
+// residue of a bar that carries nothing is 0), its width grows with |N|.
+TEST(Esforcos, CorPeloSinalDoRelatorioERotuloComQuatroAlgarismos)
 {
     for (const auto& exemplo : ExemplosAnalisados) {
         Analise a(exemplo.monta);
         const Desenho d = DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais), Tela);
         const auto segmentos = Segmentos(d);
-        std::vector<std::string> textos, legenda;  // the bars' values stand centred on their middles
-        for (const auto& r : Rotulos(d)) (r.Horizontal == AlinhamentoH::Centro ? textos : legenda).push_back(r.Texto);
+        std::vector<EscreveRotulo> valores;  // the bars' values stand centred beside their middles
+        std::vector<std::string> legenda;
+        for (const auto& r : Rotulos(d)) {
+            if (r.Horizontal == AlinhamentoH::Centro) {
+                valores.push_back(r);
+            } else {
+                legenda.push_back(r.Texto);
+            }
+        }
+        EXPECT_EQ(valores.size(), a.relatorio.Esforcos[1].size()) << exemplo.nome;
         Real maior = 0;
         for (const auto& [b, N] : a.relatorio.Esforcos[1]) maior = std::max(maior, std::fabs(Numero(N)));
         for (const auto& [b, N] : a.relatorio.Esforcos[1]) {
@@ -147,7 +143,10 @@ TEST(Esforcos, CorPeloSinalDoRelatorioERotuloComOTextoDoRelatorio)
             const Real valor = Numero(N);
             const Cor esperada = std::fabs(valor) < 1e-9L * maior ? Nula : N[0] == '-' ? Compressao : Tracao;
             EXPECT_EQ(s.Caneta.Traco, esperada) << exemplo.nome << " barra " << b << " " << N;
-            EXPECT_EQ(textos.at(static_cast<std::size_t>(b - 1)), N) << exemplo.nome << " barra " << b;
+            const double mx = (s.X1 + s.X2) / 2.0, my = (s.Y1 + s.Y2) / 2.0;
+            EXPECT_TRUE(std::any_of(valores.begin(), valores.end(), [&](const EscreveRotulo& r) {
+                return r.Texto == QuatroAlgarismos(N) && std::hypot(r.X - mx, r.Y - my) < 12;
+            })) << exemplo.nome << " barra " << b << " " << N;
             if (std::fabs(valor) == maior) {
                 EXPECT_EQ(s.Caneta.Largura, 9) << exemplo.nome;
             }
@@ -168,9 +167,10 @@ TEST(Esforcos, CasoEscolhidoMostraOSeuBloco)
         TresBarras();
         Trelica(Trelica::Continua).Carga(2, 3, -10, 20);
     });
-    const auto rotulos = Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais, 2), Tela));
-    ASSERT_EQ(rotulos.size(), 5u);  // the legend's two, then the bars'
-    for (int b = 1; b <= 3; ++b) EXPECT_EQ(rotulos[static_cast<std::size_t>(b + 1)].Texto, a.relatorio.Esforcos[2][b]);
+    std::multiset<std::string> textos, esperados = {"tração", "compressão"};
+    for (const auto& r : Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais, 2), Tela))) textos.insert(r.Texto);
+    for (int b = 1; b <= 3; ++b) esperados.insert(QuatroAlgarismos(a.relatorio.Esforcos[2][b]));
+    EXPECT_EQ(textos, esperados);
     EXPECT_NE(a.relatorio.Esforcos[2][3], a.relatorio.Esforcos[1][3]);
     // A case the structure does not have draws the structure alone.
     EXPECT_TRUE(Rotulos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais, 3), Tela)).empty());
@@ -200,14 +200,14 @@ TEST(Esforcos, RotulosLegiveisEmQualquerZoom)
     };
     for (; b <= 500; ++b) {
         const auto [x, y] = meio(b);
-        if (!temRotuloPerto(rotulos, x, y, a.relatorio.Esforcos[3][b])) break;
+        if (!temRotuloPerto(rotulos, x, y, QuatroAlgarismos(a.relatorio.Esforcos[3][b]))) break;
     }
     ASSERT_LE(b, 500);
     const auto [x, y] = meio(b);
     Enquadramento e;
     e.Amplia(10, x, y);
     const Desenho ampliado = DesenhaDiagrama(a.e(), o, Tela, e);
-    EXPECT_TRUE(temRotuloPerto(Rotulos(ampliado), x, y, a.relatorio.Esforcos[3][b])) << "barra " << b;
+    EXPECT_TRUE(temRotuloPerto(Rotulos(ampliado), x, y, QuatroAlgarismos(a.relatorio.Esforcos[3][b]))) << "barra " << b;
     std::set<int> alturas;
     for (const Desenho* d : {&ajustado, &ampliado})
         for (const auto& f : Fontes(*d)) alturas.insert(f.AlturaCelula);
@@ -238,8 +238,9 @@ std::vector<Seta> Setas(const Desenho& d)
 }
 
 // TresBarras: loads (5, 0) at node 2 and (10, -20) at node 3; the report's
-// reactions (-15, -7.5) at node 1 and (0, 27.5) at node 2.
-TEST(CargasEReacoes, SetasApontamComoOsSinaisDizemComOsValores)
+// reactions (-15, -7.5) at node 1 and (0, 27.5) at node 2. The arrows say
+// the sense, the labels the magnitude: "20" beside the downward arrow.
+TEST(CargasEReacoes, SetasApontamComoOsSinaisDizemERotulosDizemAsMagnitudes)
 {
     Analise a(TresBarras);
     const OpcoesDiagrama o = Opcoes(Vista::CargasEReacoes);
@@ -267,13 +268,12 @@ TEST(CargasEReacoes, SetasApontamComoOsSinaisDizemComOsValores)
     }
     std::set<std::string> textos;
     for (const auto& r : Rotulos(d)) textos.insert(r.Texto);
-    for (const char* carga : {"5", "10", "-20"}) EXPECT_TRUE(textos.count(carga)) << carga;
+    EXPECT_EQ(textos, (std::set<std::string>{"5", "10", "20", "15", "7.5", "27.5", "cargas", "reações"}));
     for (const auto& r : a.relatorio.Reacoes[1])
         for (const std::string& valor : {r.X, r.Y})
             if (Numero(valor) != 0) {
-                EXPECT_TRUE(textos.count(valor)) << valor;
+                EXPECT_TRUE(textos.count(QuatroAlgarismos(valor.substr(valor[0] == '-' ? 1 : 0)))) << valor;
             }
-    EXPECT_TRUE(textos.count("cargas") && textos.count("reações"));
 }
 
 TEST(CargasEReacoes, DeslocamentoPrescritoMarcadoComSeuValor)
@@ -285,17 +285,18 @@ TEST(CargasEReacoes, DeslocamentoPrescritoMarcadoComSeuValor)
     const Desenho d = DesenhaDiagrama(a.e(), Opcoes(Vista::CargasEReacoes), Tela);
     std::set<std::string> textos;
     for (const auto& r : Rotulos(d)) textos.insert(r.Texto);
-    EXPECT_TRUE(textos.count("dy = -0.0100000"));
+    EXPECT_TRUE(textos.count("dy = -0.01"));  // an equation: with its sign
     EXPECT_TRUE(textos.count("deslocamento prescrito"));
-    // The settled support carries bar 2's force, as the report says.
-    EXPECT_TRUE(textos.count("27.50000"));
+    // The settled support carries bar 2's force, 27.5 (its magnitude, four
+    // significant digits at most).
+    EXPECT_TRUE(textos.count("27.5"));
     const auto prescritas = SegmentosNaCor(d, Cor{170, 0, 170});
     ASSERT_FALSE(prescritas.empty());
     EXPECT_TRUE(prescritas[0].Caneta.Tracejada);
     EXPECT_GT(prescritas[0].Y2, prescritas[0].Y1);  // downwards, as -0.01 along Y
 }
 
-// Resting on a bar's middle or on a node; the texts as the report writes.
+// Resting on a bar's middle or on a node; the numbers whole.
 TEST(Dicas, BarraENoSobOPonteiro)
 {
     Analise a(TresBarras);
@@ -304,11 +305,18 @@ TEST(Dicas, BarraENoSobOPonteiro)
     const double x2 = t.X(4), y2 = t.Y(0), y3 = t.Y(3);
     const ItemDiagrama barra = ItemEm(a.e(), o, Tela, {}, x2 + 3, (y2 + y3) / 2);
     EXPECT_EQ(barra, (ItemDiagrama{ItemDiagrama::Barra, 2}));
-    EXPECT_EQ(TextoDaDica(a.e(), 1, barra), "Barra 2: nós 2 e 3\nEsforço: " + a.relatorio.Esforcos[1][2] +
-                                                "\nComprimento: 3.00000\nÁrea: 1.0000000");
+    EXPECT_EQ(TextoDaDica(a.e(), 1, barra), "Barra 2: nós 2 e 3\nEsforço: -27.5\nComprimento: 3\nÁrea: 1");
     const ItemDiagrama no = ItemEm(a.e(), o, Tela, {}, x2 + 2, y3 - 2);
     EXPECT_EQ(no, (ItemDiagrama{ItemDiagrama::No, 3}));
-    EXPECT_EQ(TextoDaDica(a.e(), 1, no), "Nó 3: X = 4, Y = 3\ndx = 0.1400000\ndy = -0.0825000");
+    EXPECT_EQ(TextoDaDica(a.e(), 1, no), "Nó 3: X = 4, Y = 3\ndx = 0.14\ndy = -0.0825\nCarga: Fx = 10, Fy = -20");
+    // Supports: the reactions of the directions held (node 2 rolls along X,
+    // by N·L/EA = 5·4/1000); what the supports let move is the penalty's residue.
+    const std::string fixo = TextoDaDica(a.e(), 1, {ItemDiagrama::No, 1});
+    EXPECT_TRUE(fixo.starts_with("Nó 1: X = 0, Y = 0\ndx = ")) << fixo;
+    EXPECT_TRUE(fixo.ends_with("\nReação: Rx = -15, Ry = -7.5")) << fixo;
+    const std::string rolo = TextoDaDica(a.e(), 1, {ItemDiagrama::No, 2});
+    EXPECT_TRUE(rolo.starts_with("Nó 2: X = 4, Y = 0\ndx = 0.02\ndy = ")) << rolo;
+    EXPECT_TRUE(rolo.ends_with("\nCarga: Fx = 5, Fy = 0\nReação: Ry = 27.5")) << rolo;
     EXPECT_EQ(ItemEm(a.e(), o, Tela, {}, 5, 5).Tipo, ItemDiagrama::Nenhum);
     // In the deformed shape the node is where it is drawn.
     const OpcoesDiagrama deformada = Opcoes(Vista::Deformada);

@@ -20,6 +20,7 @@
 #include "calculo/Modelo.h"
 #include "interface/ApoioJanela.h"
 #include "interface/VistaDiagramas.h"
+#include "texto/Numeros.h"
 
 namespace {
 
@@ -103,8 +104,14 @@ double FracaoPintada(const QImage& imagem)
 
 const QRgb Azul = qRgb(0, 70, 210), Vermelho = qRgb(210, 30, 30);
 
+// A value of the report as the diagrams write it, in four significant digits.
+QString QuatroAlgarismos(const QString& doRelatorio)
+{
+    return QString::fromStdString(FormatoSignificativo(std::stold(doRelatorio.toStdString()), 4));
+}
+
 // The Pratt bridge: top chord (bars 7 to 10) red, bottom chord (1 to 6)
-// blue, each value as the report prints it.
+// blue, each value the report's in four significant digits.
 TEST_F(Diagramas, PonteEmEsforcosNormaisBanzoSuperiorVermelhoInferiorAzulComOsValoresDoRelatorio)
 {
     auto* paginas = p.Filho<QTabWidget>("PageControl1");
@@ -131,7 +138,8 @@ TEST_F(Diagramas, PonteEmEsforcosNormaisBanzoSuperiorVermelhoInferiorAzulComOsVa
     const auto valores = ValoresDoRelatorio("ponte.sai", 1);
     ASSERT_EQ(valores.size(), 21u);
     const QStringList textos = TextosDosRotulos(d);
-    for (const auto& [b, valor] : valores) EXPECT_TRUE(textos.contains(valor)) << b << " " << valor.toStdString();
+    for (const auto& [b, valor] : valores)
+        EXPECT_TRUE(textos.contains(QuatroAlgarismos(valor))) << b << " " << valor.toStdString();
 
     p.Filho<QCheckBox>("DiagramaValores")->setChecked(false);
     EXPECT_EQ(TextosDosRotulos(Area()->Registros()), (QStringList{"tração", "compressão"}));
@@ -154,7 +162,7 @@ TEST_F(Diagramas, VistasCasosEFatorDigitado)
     casos->setCurrentIndex(1);
     EXPECT_EQ(Area()->Opcoes().Caso, 2);
     const QStringList caso2 = TextosDosRotulos(Area()->Registros());
-    for (const auto& [b, valor] : ValoresDoRelatorio("dois.sai", 2)) EXPECT_TRUE(caso2.contains(valor)) << b;
+    for (const auto& [b, valor] : ValoresDoRelatorio("dois.sai", 2)) EXPECT_TRUE(caso2.contains(QuatroAlgarismos(valor))) << b;
     EXPECT_NE(caso1, caso2);
 
     // The factor is typed in the deformed view only; nonsense keeps the automatic one.
@@ -184,7 +192,7 @@ TEST_F(Diagramas, ZoomArrasteAjusteEDicas)
     EXPECT_EQ(area->DicaEm(meioDaBarra1).split('\n').first(), "Barra 1: nós 1 e 2");
     QHelpEvent ajuda(QEvent::ToolTip, meioDaBarra1, area->mapToGlobal(meioDaBarra1));
     QApplication::sendEvent(area, &ajuda);
-    EXPECT_TRUE(QToolTip::text().startsWith("Barra 1: nós 1 e 2\nEsforço: 5.00000")) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().startsWith("Barra 1: nós 1 e 2\nEsforço: 5\n")) << QToolTip::text().toStdString();
 
     QWheelEvent roda(QPointF(meioDaBarra1), QPointF(area->mapToGlobal(meioDaBarra1)), {}, {0, 120}, Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -240,7 +248,7 @@ TEST_F(Diagramas, ExportaSvgPngEPdfDaVistaAtual)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(linhasDeBarras, 21 + 2);  // and the legend's two strokes
-    for (const auto& [b, valor] : ValoresDoRelatorio("ponte.sai", 1)) EXPECT_TRUE(textos.contains(valor)) << b;
+    for (const auto& [b, valor] : ValoresDoRelatorio("ponte.sai", 1)) EXPECT_TRUE(textos.contains(QuatroAlgarismos(valor))) << b;
     EXPECT_TRUE(textos.contains("Ponte Pratt de 24 m em aço (kN, m)"));
     EXPECT_TRUE(textos.contains("Esforços normais, caso 1"));
     EXPECT_EQ(titulo, "Ponte Pratt de 24 m em aço (kN, m) — Esforços normais, caso 1");
@@ -277,6 +285,46 @@ TEST_F(Diagramas, ExportarNaoGravaNoArquivoDeDados)
     EXPECT_EQ(p.dialogos.mensagens[0], "Não foi possível exportar o diagrama\n" + Local("elo.svg") +
                                            ": substituiria o próprio arquivo de dados");
     EXPECT_EQ(LeBytes(Local("ponte.dat").toStdString()), dados);
+}
+
+// A factor typed for one file: kept when the same file is calculated again
+// or read again, back to automatic when another file is opened, or after
+// Novo, even when the same file comes back.
+TEST_F(Diagramas, FatorDigitadoVoltaAoAutomaticoComOutroArquivoOuNovo)
+{
+    auto* fator = p.Filho<QLineEdit>("DiagramaFator");
+    const auto digita = [&] {
+        p.Filho<QTabWidget>("PageControl1")->setCurrentIndex(6);
+        p.Filho<QComboBox>("DiagramaVista")->setCurrentIndex(0);
+        fator->setText("500");
+        ASSERT_EQ(Area()->Opcoes().Fator, 500);
+    };
+    const auto automatico = [&](const char* quando) {
+        EXPECT_TRUE(fator->text().isEmpty()) << quando << ": " << fator->text().toStdString();
+        EXPECT_EQ(Area()->Opcoes().Fator, 0) << quando;
+        ASSERT_NE(Area()->Estrutura(), nullptr) << quando;
+        EXPECT_EQ(TextosDosRotulos(Area()->Registros()).first(),
+                  "Deformada ×" + QString::fromStdString(TextoDoFator(FatorAutomatico(*Area()->Estrutura(), 1))))
+            << quando;
+    };
+    Abre("ponte.dat");
+    digita();
+    p.Dispara("Calcula1");
+    EXPECT_EQ(Area()->Opcoes().Fator, 500);
+    p.Dispara("analisadados1");
+    p.Dispara("Calcula1");
+    EXPECT_EQ(Area()->Opcoes().Fator, 500);
+    EXPECT_EQ(TextosDosRotulos(Area()->Registros()).first(), "Deformada ×500");
+
+    Abre("tres-barras.dat");
+    automatico("outro arquivo");
+
+    digita();
+    p.Dispara("Novo1");
+    EXPECT_TRUE(fator->text().isEmpty());
+    p.dialogos.aAbrir = {Local("tres-barras.dat")};
+    p.Dispara("Abrir2");
+    automatico("Novo, depois o mesmo arquivo");
 }
 
 // Whatever makes the results no longer those of the structure shown

@@ -11,6 +11,7 @@
 #include "comandos/Figura.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Calcula.h"
+#include "texto/Numeros.h"
 
 namespace {
 
@@ -51,12 +52,18 @@ TEST(QuovaraCalcFigura, EsforcosDoCasoTresDoLimite)
     // Every bar a line in the colour of its sign (the legend has one of each).
     const auto cores = Todos(svg, "<line [^>]*stroke=\"(#0046d2|#d21e1e|#969696)\"");
     EXPECT_EQ(cores.size(), 502u);
-    // Every value written is one the report prints for case 3.
+    // Every value written is a force the report prints for case 3, in four
+    // significant digits (the report's 0.00000 of a bar that carries nothing is 0).
     const std::string relatorio = LeBytes(pasta.Caminho("limite.sai"));
     const std::string bloco = relatorio.substr(relatorio.find("Esforcos nos Elementos:3"));
-    const auto valores = Todos(svg, ">(-?[0-9]+\\.[0-9]{5})</text>");
-    EXPECT_GE(valores.size(), 5u);  // the bars long enough to carry their values
-    for (const std::string& v : valores) EXPECT_NE(bloco.find(";" + std::string(14 - v.size(), ' ') + v + ";"), std::string::npos) << v;
+    std::set<std::string> doRelatorio;
+    for (const std::string& N : Todos(bloco, "\r\n *[0-9]+; *[0-9]+; *[0-9]+; *(-?[0-9]+\\.[0-9]{5});"))
+        doRelatorio.insert(FormatoSignificativo(std::stold(N), 4));
+    ASSERT_EQ(Todos(bloco, "(\r\n *[0-9]+; *[0-9]+; *[0-9]+;)").size(), 500u);
+    const auto valores = Todos(svg, ">(-?[0-9]+(\\.[0-9]+)?)</text>");
+    // The bars long enough to carry their values, beside no other bar.
+    EXPECT_GE(valores.size(), 3u);
+    for (const std::string& v : valores) EXPECT_TRUE(doRelatorio.count(v)) << v;
 }
 
 TEST(QuovaraCalcFigura, CadaVistaDaPonteEUmSvgBemFormado)

@@ -166,6 +166,56 @@ TEST(FormatoGeral, MesmoDecimalQueOPrintf)
     }
 }
 
+// The diagrams' labels: four significant digits by hand, plain from 1E-4
+// up to below 1E6 after rounding, the tables' exponent form outside.
+TEST(FormatoSignificativo, QuatroAlgarismosSimplesEntre1EMenos4E1E6)
+{
+    const CasoGeral casos[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {27.5L, "27.5"},
+        {-27.5L, "-27.5"},
+        {100.0L, "100"},
+        {333.43585L, "333.4"},
+        {-217.13282L, "-217.1"},
+        {0.014L, "0.014"},
+        {1.0L / 3, "0.3333"},
+        {-2.0L / 3, "-0.6667"},
+        {9.99949L, "9.999"},
+        {9.99951L, "10"},  // carried into a new digit
+        {0.0001L, "0.0001"},
+        {0.000099996L, "0.0001"},  // rounds up to 1E-4: plain
+        {0.000099994L, "9.999E-005"},
+        {0.000012346L, "1.235E-005"},
+        {1.5e-5L, "1.5E-005"},
+        {123456.0L, "123500"},
+        {999940.0L, "999900"},
+        {999960.0L, "1E006"},  // rounds up to 1E6: exponent form
+        {-2.5e7L, "-2.5E007"},
+        {1e-13L, "1E-013"},
+        {1e100L, "1E100"},
+        {1.25e1000L, "1.25E1000"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(FormatoSignificativo(c.valor, 4), c.texto) << static_cast<double>(c.valor);
+    EXPECT_EQ(FormatoSignificativo(1.0L / 3, 2), "0.33");
+    EXPECT_EQ(FormatoSignificativo(-27.5L, 1), "-30");
+    EXPECT_EQ(FormatoSignificativo(1.0L / 3, 12), FormatoGeral(1.0L / 3));
+}
+
+// Four digits name the same decimal as printf's "%.3Le", read back.
+TEST(FormatoSignificativo, MesmoDecimalQueOPrintf)
+{
+    std::mt19937_64 gerador(20261216);
+    std::uniform_real_distribution<double> expoente(-30.0, 45.0);
+    for (int i = 0; i < 20000; ++i) {
+        const Real v = std::pow(10.0L, static_cast<Real>(expoente(gerador))) * (i % 2 ? -1 : 1);
+        Real lido = 0, referencia = 0;
+        ASSERT_TRUE(TextoEhReal(FormatoSignificativo(v, 4), lido));
+        ASSERT_TRUE(TextoEhReal(FormataC("%.3Le", v), referencia));
+        ASSERT_EQ(lido, referencia) << FormataC("%.21Le", v) << " -> " << FormatoSignificativo(v, 4);
+    }
+}
+
 TEST(CamposDeLarguraFixa, AlinhamADireitaSemCortar)
 {
     EXPECT_EQ(InteiroEm(3, 5), "    3");
