@@ -11,6 +11,7 @@ namespace {
 
 const QString ChaveArquivos = QStringLiteral("Recentes/arquivos");
 const QString ChavePasta = QStringLiteral("Recentes/ultimaPasta");
+const QString ChaveJanela = QStringLiteral("Janela/geometria");
 
 QString ArquivoDeConfiguracoes()
 {
@@ -68,4 +69,15 @@ void ArquivosRecentes::Esquece(const QString& arquivo)
     QStringList lista = Lista();
     lista.removeAll(arquivo);
     Configuracoes().setValue(ChaveArquivos, lista);
+}
+
+QByteArray ArquivosRecentes::GeometriaDaJanela() const
+{
+    if (!PodeAbrir()) return {};
+    return Configuracoes().value(ChaveJanela).toByteArray();
+}
+
+void ArquivosRecentes::GuardaGeometriaDaJanela(const QByteArray& geometria)
+{
+    if (PodeAbrir()) Configuracoes().setValue(ChaveJanela, geometria);
 }

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "controles/Dialogos.h"
 #include "controles/PosicaoJanela.h"
@@ -33,26 +34,34 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
     setWindowTitle(TituloAplicacao);
     setFont(Fonte("MS Sans Serif", 10));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     edicao_ = new EdicaoEntrada(estado_, [this](const std::function<void()>& trabalho) { Protegido(trabalho); }, this);
     contexto_.emplace(ContextoEntrada{estado_, *edicao_, [this](const QString& texto) { dialogos_.Mensagem(this, texto); }});
+    // The client area as designed is the least it gets: the window grows,
+    // and the tabs take the room.
     auto* area = new QWidget(this);
-    area->setFixedSize(LarguraCliente, AlturaCliente);
+    area->setMinimumSize(LarguraCliente, AlturaCliente);
     setCentralWidget(area);
+    auto* disposicao = new QVBoxLayout(area);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->setSpacing(0);
     CriaMenu();
-    CriaBarraDeFerramentas(area);
+    disposicao->addWidget(CriaBarraDeFerramentas(area));
     CriaAbas(area);
+    disposicao->addWidget(PageControl1, 1);
     StatusBar1 = new QStatusBar(area);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(0, AlturaCliente - AlturaBarraEstado, LarguraCliente, AlturaBarraEstado);
+    StatusBar1->setFixedHeight(AlturaBarraEstado);
+    disposicao->addWidget(StatusBar1);
     edicao_->DefineBarraDeEstado(StatusBar1);
     LigaEstado();
     FormCreate();
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(LarguraCliente, AlturaCliente + menuBar()->sizeHint().height());
     move(PosicaoProjetada);
+    geometriaRestaurada_ = restoreGeometry(recentes_.GeometriaDaJanela());
 }
 
 // The tables' views read the input state up to their end: they go first.
@@ -72,7 +81,7 @@ void TDadosEstruturaGeral::FormCreate()
 // as near as keeps it inside the screen's available area.
 void TDadosEstruturaGeral::setVisible(bool visivel)
 {
-    if (visivel && !posicaoConferida_ && !isVisible()) PoeDentroDaTela(*this, PosicaoProjetada);
+    if (visivel && !posicaoConferida_ && !geometriaRestaurada_ && !isVisible()) PoeDentroDaTela(*this, PosicaoProjetada);
     QMainWindow::setVisible(visivel);
 }
 
@@ -83,7 +92,7 @@ bool TDadosEstruturaGeral::event(QEvent* evento)
 {
     if (evento->type() == QEvent::WindowActivate && !posicaoConferida_) {
         posicaoConferida_ = true;
-        PoeDentroDaTela(*this, pos());
+        if (!geometriaRestaurada_) PoeDentroDaTela(*this, pos());
     }
     return QMainWindow::event(evento);
 }
@@ -131,11 +140,11 @@ void TDadosEstruturaGeral::ExecutaComando(const std::function<void()>& comando)
     });
 }
 
-void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
+QWidget* TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
 {
     auto* barra = new QFrame(area);
     barra->setObjectName("ToolBar1");
-    barra->setGeometry(0, 0, LarguraCliente, AlturaBarraFerramentas);
+    barra->setFixedHeight(AlturaBarraFerramentas);
     struct Botao {
         int esquerda, largura;
         const char* dica;
@@ -162,5 +171,6 @@ void TDadosEstruturaGeral::CriaBarraDeFerramentas(QWidget* area)
         if (const auto comando = botoes[i].comando)
             connect(botao, &QToolButton::clicked, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
     }
+    return barra;
 }
 

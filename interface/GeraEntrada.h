@@ -89,13 +89,16 @@ protected:
 private:
     void FormCreate();
     void CriaMenu();
-    void CriaBarraDeFerramentas(QWidget* area);
+    QWidget* CriaBarraDeFerramentas(QWidget* area);
     void CriaAbas(QWidget* area);
     QWidget* AdicionaAba(const QString& titulo, std::function<void()> constroi);
     // Puts a page built into its tab's sheet.
     void Acomoda(QWidget* folha, QWidget* pagina);
     void MostraPagina(QWidget& pagina);
     void AbaMostrada(int indice);
+    // The pages laid out for the room the tabs have beyond their designed size.
+    void AjustaPaginas();
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void LigaEstado();
     // The table t's count box, spinner and grid, its page built if need be;
     // and the same only when that page was built.
@@ -169,6 +172,7 @@ private:
     std::optional<RetratoEntrada> retrato_;
     bool legendaAgendada_ = false;
     bool posicaoConferida_ = false;
+    bool geometriaRestaurada_ = false;  // where the user left it last time
     bool desenhoDoModelo_ = false;  // the tab "Desenho" shows the model as last read or saved
     QString NomeArquivoAtual_;
     ArquivosRecentes recentes_;

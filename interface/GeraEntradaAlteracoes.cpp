@@ -90,10 +90,12 @@ void TDadosEstruturaGeral::closeEvent(QCloseEvent* evento)
         ConcluiEdicoes();
         pode = PodeDescartarAlteracoes();
     });
-    if (pode)
-        evento->accept();
-    else
+    if (!pode) {
         evento->ignore();
+        return;
+    }
+    recentes_.GuardaGeometriaDaJanela(saveGeometry());
+    evento->accept();
 }
 
 // Novo: a new structure, as the program shows it at start: the tables,

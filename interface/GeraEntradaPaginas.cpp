@@ -2,6 +2,7 @@
 // it is shown or asked for: at start only the tab in front ("Barras") is
 // built, and the window comes up sooner. The pages follow the input state
 // from the moment they exist.
+#include <QEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +36,26 @@ void TDadosEstruturaGeral::CriaAbas(QWidget* area)
     folhaResultados_ = AdicionaAba("Resultados", [this] { Resultados(); });
     folhaDiagramas_ = AdicionaAba("Diagramas", [this] { Diagramas(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDadosEstruturaGeral::AbaMostrada);
+    PageControl1->installEventFilter(this);
+}
+
+bool TDadosEstruturaGeral::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == PageControl1 && evento->type() == QEvent::Resize) AjustaPaginas();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+// The pages are laid out by position as designed; what the window gains
+// goes to the tables' height, and the drawing stays in the middle.
+void TDadosEstruturaGeral::AjustaPaginas()
+{
+    const QSize crescimento(PageControl1->width() - LarguraCliente,
+                            PageControl1->height() - (AlturaCliente - AlturaBarraFerramentas - AlturaBarraEstado));
+    if (materiais_) materiais_->Cresce(crescimento);
+    if (barras_) barras_->Cresce(crescimento);
+    if (apoios_) apoios_->Cresce(crescimento);
+    if (carregamento_) carregamento_->Cresce(crescimento);
+    if (desenho_) desenho_->Cresce(crescimento);
 }
 
 // The next tab sheet, TabSheet1 to TabSheet7, empty until its page is built.
@@ -55,6 +76,7 @@ void TDadosEstruturaGeral::Acomoda(QWidget* folha, QWidget* pagina)
 {
     folha->layout()->addWidget(pagina);
     pagina->show();
+    AjustaPaginas();
 }
 
 void TDadosEstruturaGeral::MostraPagina(QWidget& pagina) { PageControl1->setCurrentWidget(pagina.parentWidget()); }

@@ -15,3 +15,8 @@ PaginaApoios::PaginaApoios(ContextoEntrada& contexto, QWidget* pai) : QWidget(pa
     codigos->setWordWrap(true);
     codigos->setGeometry(424, 78, 293, 32);
 }
+
+void PaginaApoios::Cresce(QSize d)
+{
+    apoios_->Cresce(d.height());
+}

@@ -11,6 +11,9 @@ public:
     PaginaApoios(ContextoEntrada& contexto, QWidget* pai = nullptr);
     QuadroTabela& Apoios() { return *apoios_; }
 
+    // The tables taller by the room the window gained.
+    void Cresce(QSize d);
+
 private:
     QuadroTabela* apoios_ = nullptr;
 };

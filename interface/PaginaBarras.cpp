@@ -9,3 +9,9 @@ PaginaBarras::PaginaBarras(ContextoEntrada& contexto, QWidget* pai) : QWidget(pa
     CriaRotulo(this, "Label3", "Número de barras:", 251, 16);
     barras_ = new QuadroTabela(Tabela::Barras, contexto, this, {{370, 13}, {251, 38, 310, 355}});
 }
+
+void PaginaBarras::Cresce(QSize d)
+{
+    nos_->Cresce(d.height());
+    barras_->Cresce(d.height());
+}

@@ -12,6 +12,9 @@ public:
     QuadroTabela& Nos() { return *nos_; }
     QuadroTabela& Barras() { return *barras_; }
 
+    // The tables taller by the room the window gained.
+    void Cresce(QSize d);
+
 private:
     QuadroTabela* nos_ = nullptr;
     QuadroTabela* barras_ = nullptr;

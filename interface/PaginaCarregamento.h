@@ -17,6 +17,8 @@ public:
     PaginaCarregamento(ContextoEntrada& contexto, QWidget* pai = nullptr);
     QuadroTabela& Cargas() { return *cargas_; }
 
+    // The table taller by the room the window gained.
+    void Cresce(QSize d) { cargas_->Cresce(d.height()); }
     // Edit8 and the selector as the input holds them.
     void SincronizaTitulo();
     void SincronizaCasos();

@@ -14,6 +14,10 @@ public:
     AreaDesenho& Area() { return *Image1; }
     UpDown& Deslocamento() { return *UpDown9; }
 
+    // The drawing and the spinner under it kept in the middle of the room
+    // the window gained: the picture itself never changes size.
+    void Cresce(QSize d);
+
 signals:
     // A click of the shift spinner, which has moved its position.
     void Deslocado();
@@ -21,4 +25,5 @@ signals:
 private:
     AreaDesenho* Image1 = nullptr;
     UpDown* UpDown9 = nullptr;
+    QWidget* moldura_ = nullptr;
 };

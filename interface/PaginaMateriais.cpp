@@ -15,3 +15,9 @@ PaginaMateriais::PaginaMateriais(ContextoEntrada& contexto, QWidget* pai) : QWid
         connect(grade, &QAbstractItemView::clicked, grade->viewport(), qOverload<>(&QWidget::update));
     }
 }
+
+void PaginaMateriais::Cresce(QSize d)
+{
+    materiais_->Cresce(d.height());
+    secoes_->Cresce(d.height());
+}

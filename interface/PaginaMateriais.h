@@ -13,6 +13,9 @@ public:
     QuadroTabela& Materiais() { return *materiais_; }
     QuadroTabela& Secoes() { return *secoes_; }
 
+    // The tables taller by the room the window gained.
+    void Cresce(QSize d);
+
 private:
     QuadroTabela* materiais_ = nullptr;
     QuadroTabela* secoes_ = nullptr;

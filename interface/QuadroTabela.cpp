@@ -1,5 +1,7 @@
 #include "interface/QuadroTabela.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -27,6 +29,7 @@ QuadroTabela::QuadroTabela(Tabela t, ContextoEntrada& contexto, QWidget* pagina,
     grade_ = new GradeEntrada(contexto_.estado.Grade(t), pagina);
     grade_->setObjectName(QString("StringGrid%1").arg(Numero(t)));
     grade_->setGeometry(lugar.grade);
+    lugarProjetado_ = lugar.grade;
     contexto_.edicao.LigaGrade(grade_, t);
 
     EdicaoEntrada& edicao = contexto_.edicao;
@@ -42,6 +45,11 @@ void QuadroTabela::Sincroniza()
     const QString texto = QString::fromStdString(dados.Texto);
     if (caixa_->text() != texto) caixa_->setText(texto);
     spinner_->DefinePosicao(dados.Posicao);
+}
+
+void QuadroTabela::Cresce(int dy)
+{
+    grade_->resize(lugarProjetado_.width(), lugarProjetado_.height() + std::max(0, dy));
 }
 
 void QuadroTabela::ConcluiEdicao()

@@ -44,6 +44,8 @@ public:
 
     // The box and the spinner as the input holds them.
     void Sincroniza();
+    // The table `dy` pixels taller than designed, as the window grows.
+    void Cresce(int dy);
     // The cell's editor closed keeping its text, and a count half typed
     // told and given up.
     void ConcluiEdicao();
@@ -61,4 +63,5 @@ private:
     QLineEdit* caixa_ = nullptr;
     UpDown* spinner_ = nullptr;
     GradeEntrada* grade_ = nullptr;
+    QRect lugarProjetado_;
 };
