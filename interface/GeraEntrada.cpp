@@ -61,7 +61,8 @@ TDadosEstruturaGeral::TDadosEstruturaGeral(ConfiguracaoDesenho& configuracao, Di
 
     resize(LarguraCliente, AlturaCliente + menuBar()->sizeHint().height());
     move(PosicaoProjetada);
-    geometriaRestaurada_ = restoreGeometry(recentes_.GeometriaDaJanela());
+    geometriaInicial_ = recentes_.GeometriaDaJanela();
+    geometriaRestaurada_ = restoreGeometry(geometriaInicial_);
 }
 
 // The tables' views read the input state up to their end: they go first.

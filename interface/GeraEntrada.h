@@ -173,6 +173,7 @@ private:
     bool legendaAgendada_ = false;
     bool posicaoConferida_ = false;
     bool geometriaRestaurada_ = false;  // where the user left it last time
+    QByteArray geometriaInicial_;       // as read at start
     bool desenhoDoModelo_ = false;  // the tab "Desenho" shows the model as last read or saved
     QString NomeArquivoAtual_;
     ArquivosRecentes recentes_;

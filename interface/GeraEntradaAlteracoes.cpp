@@ -94,7 +94,9 @@ void TDadosEstruturaGeral::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
-    recentes_.GuardaGeometriaDaJanela(saveGeometry());
+    // Kept only when it changed: closing writes nothing otherwise.
+    const QByteArray geometria = saveGeometry();
+    if (geometria != geometriaInicial_) recentes_.GuardaGeometriaDaJanela(geometria);
     evento->accept();
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "interface/Estilo.h"
 #include "interface/FechaAposPintar.h"
 #include "interface/Fontes.h"
 #include "interface/Icones.h"
@@ -68,6 +69,7 @@ QString CaminhoInteiro(const std::string& nome)
 void PreparaAplicacao()
 {
     InstalaTraducoesDoToolkit();
+    InstalaEstilo();
     QApplication::setApplicationName(TituloAplicacao);
     QApplication::setOrganizationName(TituloAplicacao);
     QApplication::setDesktopFileName(QStringLiteral("quovara"));
