@@ -14,10 +14,35 @@
 namespace {
 constexpr int AlturaLinha = 24;
 const char* const EditorDaGrade = "editorDaGrade";
-}
+
+// A header whose thickness is set: its size is known without measuring the
+// text of every section, as the toolkit's header does each time the view
+// lays itself out (a tenth of the window's start went into that).
+class CabecalhoFixo : public QHeaderView {
+public:
+    CabecalhoFixo(Qt::Orientation orientacao, int espessura, QWidget* pai)
+        : QHeaderView(orientacao, pai), espessura_(espessura)
+    {
+        setSectionsClickable(true);
+        if (orientacao == Qt::Horizontal)
+            setFixedHeight(espessura);
+        else
+            setFixedWidth(espessura);
+    }
+    QSize sizeHint() const override
+    {
+        return orientation() == Qt::Horizontal ? QSize(length(), espessura_) : QSize(espessura_, length());
+    }
+
+private:
+    int espessura_;
+};
+} // namespace
 
 GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai), modelo_(tabela, this)
 {
+    setHorizontalHeader(new CabecalhoFixo(Qt::Horizontal, AlturaLinha, this));
+    setVerticalHeader(new CabecalhoFixo(Qt::Vertical, tabela.LarguraColuna(0), this));
     setModel(&modelo_);
     setShowGrid(true);
     setTabKeyNavigation(true);
@@ -29,7 +54,6 @@ GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai
                     QAbstractItemView::AnyKeyPressed);
 
     QHeaderView* titulos = horizontalHeader();
-    titulos->setFixedHeight(AlturaLinha);
     titulos->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titulos->setHighlightSections(false);
     titulos->setSectionResizeMode(QHeaderView::Interactive);
@@ -41,7 +65,6 @@ GradeEntrada::GradeEntrada(TabelaEntrada& tabela, QWidget* pai) : QTableView(pai
     numeros->setSectionResizeMode(QHeaderView::Fixed);
     numeros->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     numeros->setHighlightSections(false);
-    numeros->setFixedWidth(tabela.LarguraColuna(0));
 
     if (auto* canto = findChild<QAbstractButton*>()) {
         canto_ = canto;

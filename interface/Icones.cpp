@@ -9,14 +9,16 @@
 
 namespace {
 
-// Draws on a 32 × 32 grid, rendered at twice that for sharp scaling.
-QIcon Desenha(const std::function<void(QPainter&)>& figura)
+// Draws on a 32 × 32 grid into a picture of `lado` pixels a side: the tool
+// buttons show theirs at 18, so 36 is sharp on a screen of twice the
+// density; the program's icon, shown larger, gets 64.
+QIcon Desenha(const std::function<void(QPainter&)>& figura, int lado = 36)
 {
-    QPixmap pixmap(64, 64);
+    QPixmap pixmap(lado, lado);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
+    p.scale(lado / 32.0, lado / 32.0);
     figura(p);
     p.end();
     return QIcon(pixmap);
@@ -117,7 +119,7 @@ QIcon IconeConfiguracao()
     });
 }
 
-QIcon IconePrograma() { return Desenha(DesenhaIconePrograma); }
+QIcon IconePrograma() { return Desenha(DesenhaIconePrograma, 64); }
 
 void DesenhaIconePrograma(QPainter& p)
 {
