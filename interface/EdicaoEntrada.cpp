@@ -115,6 +115,25 @@ void EdicaoEntrada::AlteraCasos(const std::function<void()>& mudanca)
     Guarda(Alteracao::DosCasos(std::move(antes), estado_.Casos()));
 }
 
+void EdicaoEntrada::Agrupa(const QString& nome, const std::function<void()>& trabalho)
+{
+    const int antes = pilha_.index();
+    pilha_.beginMacro(nome);
+    try {
+        trabalho();
+    } catch (...) {
+        pilha_.endMacro();
+        // The group just closed holds what the work did before it failed:
+        // undone, and gone from the stack, so that no Refazer brings it back.
+        if (pilha_.index() == antes + 1) {
+            const_cast<QUndoCommand*>(pilha_.command(pilha_.index() - 1))->setObsolete(true);
+            pilha_.undo();
+        }
+        throw;
+    }
+    pilha_.endMacro();
+}
+
 void EdicaoEntrada::Guarda(Alteracao alteracao)
 {
     if (!alteracao.Vazia()) pilha_.push(new ComandoAlteracao(estado_, std::move(alteracao)));

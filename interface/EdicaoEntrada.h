@@ -48,6 +48,11 @@ public:
                       Alteracao::Seguida seguida = Alteracao::Seguida::Nao);
     // Runs a change of the load cases (a case added or removed).
     void AlteraCasos(const std::function<void()>& mudanca);
+    // Runs `trabalho`, whose changes of the input (of any tables, counts
+    // and load cases) become one step of the menu "Editar": an edit made in
+    // one gesture across several tables is undone in one. A failure part
+    // way takes back what the work had changed, and goes on.
+    void Agrupa(const QString& nome, const std::function<void()>& trabalho);
     // A change already made (a title).
     void Guarda(Alteracao alteracao);
     // Run after every change kept (the window's caption follows).
