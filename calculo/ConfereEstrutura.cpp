@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "calculo/Mecanismos.h"
 #include "calculo/Modelo.h"
@@ -83,8 +84,10 @@ Constatacao Indeterminacao(bool instavel)
 
 Constatacao Mecanismo(const DirecaoDoNo& d)
 {
-    Constatacao c = Nova(Gravidade::Aviso, Assunto::Mecanismo, {TabelaDoItem::Nos, d.No, 0},
-                         "A" + TextoDoMecanismo(d.No, d.Direcao).substr(1));
+    // The sentence of the list starts with a capital: "A estrutura é instável...".
+    std::string texto = TextoDoMecanismo(d.No, d.Direcao);
+    texto.front() = 'A';
+    Constatacao c = Nova(Gravidade::Aviso, Assunto::Mecanismo, {TabelaDoItem::Nos, d.No, 0}, std::move(texto));
     c.No = d.No;
     c.Direcao = d.Direcao;
     return c;

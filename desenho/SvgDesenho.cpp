@@ -50,8 +50,12 @@ public:
     void operator()(const PreenchePoligono& p)
     {
         saida_ += "<polygon points=\"";
-        for (std::size_t i = 0; i < p.Vertices.size(); ++i)
-            saida_ += (i ? " " : "") + std::to_string(p.Vertices[i].X) + "," + std::to_string(p.Vertices[i].Y);
+        for (std::size_t i = 0; i < p.Vertices.size(); ++i) {
+            if (i > 0) saida_ += ' ';
+            saida_ += std::to_string(p.Vertices[i].X);
+            saida_ += ',';
+            saida_ += std::to_string(p.Vertices[i].Y);
+        }
         saida_ += "\" fill=\"" + CorSvg(p.Preenchimento) + "\"/>\n";
     }
     // The box's top-left corner at (X, Y): the baseline an ascent lower.
