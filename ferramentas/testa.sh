@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 instala_pacotes g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
   clang-14 libclang-rt-14-dev locales qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation \
   libwmf-bin fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra poppler-utils libxml2-utils
-cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Debug -DQUOVARA_SANITIZE=ON
+cmake -S . -B build/testes -DCMAKE_BUILD_TYPE=Debug -DQUOVARA_SANITIZE=ON -DQUOVARA_FUZZ=ON
 cmake --build build/testes -j"$(nproc)"
 ctest --test-dir build/testes --output-on-failure -j"$(nproc)"
 
