@@ -87,7 +87,7 @@ Constatacao Mecanismo(const DirecaoDoNo& d)
     // The sentence of the list starts with a capital: "A estrutura é instável...".
     std::string texto = TextoDoMecanismo(d.No, d.Direcao);
     texto.front() = 'A';
-    Constatacao c = Nova(Gravidade::Aviso, Assunto::Mecanismo, {TabelaDoItem::Nos, d.No, 0}, std::move(texto));
+    Constatacao c = Nova(Gravidade::Aviso, Assunto::Mecanismo, {Tabela::Nos, d.No, 0}, std::move(texto));
     c.No = d.No;
     c.Direcao = d.Direcao;
     return c;
@@ -107,7 +107,7 @@ void NosCoincidentes(Constatacoes& lista)
             continue;
         }
         const int a = std::min(nos[primeiro], nos[i]), b = std::max(nos[primeiro], nos[i]);
-        lista.push_back(Nova(Gravidade::Aviso, Assunto::NosCoincidentes, {TabelaDoItem::Nos, b, 0},
+        lista.push_back(Nova(Gravidade::Aviso, Assunto::NosCoincidentes, {Tabela::Nos, b, 0},
                              "Os nós " + Decimal(a) + " e " + Decimal(b) + " têm as mesmas coordenadas (" +
                                  FormatoGeral(Coordenadas[b][1]) + ", " + FormatoGeral(Coordenadas[b][2]) +
                                  "): são dois nós num mesmo ponto"));
@@ -135,7 +135,7 @@ void BarrasRepetidas(Constatacoes& lista)
             primeira = i;
             continue;
         }
-        lista.push_back(Nova(Gravidade::Aviso, Assunto::BarrasRepetidas, {TabelaDoItem::Barras, q.barra, 0},
+        lista.push_back(Nova(Gravidade::Aviso, Assunto::BarrasRepetidas, {Tabela::Barras, q.barra, 0},
                              "As barras " + Decimal(p.barra) + " e " + Decimal(q.barra) + " ligam os mesmos nós (" +
                                  Decimal(q.menor) + " e " + Decimal(q.maior) + ")"));
     }
@@ -162,7 +162,7 @@ void CargasEmApoios(Constatacoes& lista)
         const std::string quantas = forcas == 1 ? "uma força em direção restringida, que vai direto para a reação: "
                                                 : Decimal(forcas) +
                                                       " forças em direção restringida, que vão direto para as reações: ";
-        lista.push_back(Nova(Gravidade::Aviso, Assunto::CargaEmApoio, {TabelaDoItem::Cargas, primeira, lc},
+        lista.push_back(Nova(Gravidade::Aviso, Assunto::CargaEmApoio, {Tabela::Cargas, primeira, lc},
                              "Caso " + Decimal(lc) + ": " + quantas + quais));
     }
 }

@@ -2,8 +2,11 @@
 // What the check of a structure finds: a finding has its kind, the item of
 // the model it points at (with the input table and row where the user
 // edits it) and a sentence in Portuguese for the user.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "calculo/Tabela.h"
 
 namespace RotinasCalculo {
 
@@ -25,12 +28,10 @@ enum class Assunto {
     Equilibrio,     // loads and reactions of one load case, after an analysis
 };
 
-// The input tables where the items of the model are typed.
-enum class TabelaDoItem { Nenhuma, Materiais, Secoes, Nos, Barras, Apoios, Cargas };
-
-// Row `Linha` (from 1) of a table; a load row also has its load case.
+// Row `Linha` (from 1) of a table; a load row also has its load case. A
+// finding about the whole structure names no table.
 struct ItemDoModelo {
-    TabelaDoItem Tabela = TabelaDoItem::Nenhuma;
+    std::optional<::Tabela> Tabela;
     int Linha = 0;
     int Caso = 0;
 };

@@ -15,7 +15,7 @@ std::string Decimal(long long n) { return std::to_string(n); }
 bool Dentro(long long valor, long long minimo, long long maximo) { return valor >= minimo && valor <= maximo; }
 
 // Row `linha` of an input table (of load case `caso` for the loads).
-ItemDoModelo Linha(TabelaDoItem tabela, int linha, int caso = 0) { return {tabela, linha, caso}; }
+ItemDoModelo Linha(Tabela tabela, int linha, int caso = 0) { return {tabela, linha, caso}; }
 
 [[noreturn]] void Recusa(const std::string& texto, ItemDoModelo item = {}) { throw RecusaDoModelo(texto, item); }
 
@@ -53,14 +53,14 @@ void VerificaContagens()
 void VerificaLidos()
 {
     for (int n = 1; n <= NumNos; ++n)
-        if (!NoLido[n]) Recusa("Nó " + Decimal(n) + " não consta do arquivo", Linha(TabelaDoItem::Nos, n));
+        if (!NoLido[n]) Recusa("Nó " + Decimal(n) + " não consta do arquivo", Linha(Tabela::Nos, n));
     for (int b = 1; b <= NumBarras; ++b)
-        if (!BarraLida[b]) Recusa("Barra " + Decimal(b) + " não consta do arquivo", Linha(TabelaDoItem::Barras, b));
+        if (!BarraLida[b]) Recusa("Barra " + Decimal(b) + " não consta do arquivo", Linha(Tabela::Barras, b));
     for (int m = 1; m <= NumMateriais; ++m)
         if (!MaterialLido[m])
-            Recusa("Material " + Decimal(m) + " não consta do arquivo", Linha(TabelaDoItem::Materiais, m));
+            Recusa("Material " + Decimal(m) + " não consta do arquivo", Linha(Tabela::Materiais, m));
     for (int s = 1; s <= NumSecoes; ++s)
-        if (!SecaoLida[s]) Recusa("Seção " + Decimal(s) + " não consta do arquivo", Linha(TabelaDoItem::Secoes, s));
+        if (!SecaoLida[s]) Recusa("Seção " + Decimal(s) + " não consta do arquivo", Linha(Tabela::Secoes, s));
 }
 
 void VerificaBarras()
@@ -69,7 +69,7 @@ void VerificaBarras()
         // Every analysis passes here: the words only for a refusal.
         const auto recusa = [b](const char* item, int numero) {
             Recusa("Barra " + Decimal(b) + ": " + item + " " + Decimal(numero) + " não existe",
-                   Linha(TabelaDoItem::Barras, b));
+                   Linha(Tabela::Barras, b));
         };
         if (!Dentro(Incidencias[b][1], 1, NumNos)) recusa("nó inicial", Incidencias[b][1]);
         if (!Dentro(Incidencias[b][2], 1, NumNos)) recusa("nó final", Incidencias[b][2]);
@@ -85,7 +85,7 @@ void VerificaComprimentos()
     for (int b = 1; b <= NumBarras; ++b) {
         const int ni = Incidencias[b][1], nf = Incidencias[b][2];
         const auto recusa = [b](const std::string& motivo) {
-            Recusa("Barra " + Decimal(b) + ": " + motivo, Linha(TabelaDoItem::Barras, b));
+            Recusa("Barra " + Decimal(b) + ": " + motivo, Linha(Tabela::Barras, b));
         };
         if (ni == nf) recusa("os dois extremos são o nó " + Decimal(ni));
         if (Coordenadas[ni][1] == Coordenadas[nf][1] && Coordenadas[ni][2] == Coordenadas[nf][2])
@@ -98,13 +98,13 @@ void VerificaApoiosECargas()
     for (int i = 1; i <= NumApoios; ++i)
         if (!Dentro(NoApoio[i], 1, NumNos))
             Recusa("Apoio " + Decimal(i) + ": nó " + Decimal(NoApoio[i]) + " não existe",
-                   Linha(TabelaDoItem::Apoios, i));
+                   Linha(Tabela::Apoios, i));
     for (int lc = 1; lc <= NumCasosCarga; ++lc)
         for (int j = 1; j <= NumNosCarregados[lc]; ++j)
             if (!Dentro(NoCarregado[j][lc], 1, NumNos))
                 Recusa("Carga " + Decimal(j) + " do caso " + Decimal(lc) + ": nó " + Decimal(NoCarregado[j][lc]) +
                            " não existe",
-                       Linha(TabelaDoItem::Cargas, j, lc));
+                       Linha(Tabela::Cargas, j, lc));
 }
 
 // Each support row holds one digit per direction, 1 restrained and 0 free:
@@ -119,11 +119,11 @@ void VerificaCodigosEApoiosRepetidos()
         if (codigo != 0 && codigo != 1 && codigo != 10 && codigo != 11)
             Recusa("Apoio " + Decimal(i) + " (nó " + Decimal(no) + "): código de restrição " + Decimal(codigo) +
                        " não é válido — use 00, 01, 10 ou 11",
-                   Linha(TabelaDoItem::Apoios, i));
+                   Linha(Tabela::Apoios, i));
         if (linhaDoNo[no] != 0)
             Recusa("Nó " + Decimal(no) + " aparece em duas linhas de apoio (linhas " + Decimal(linhaDoNo[no]) + " e " +
                        Decimal(i) + ")",
-                   Linha(TabelaDoItem::Apoios, i));
+                   Linha(Tabela::Apoios, i));
         linhaDoNo[no] = i;
     }
 }
@@ -134,7 +134,7 @@ void VerificaNosLigados()
     bool ligado[MaxNos + 1] = {};
     for (int b = 1; b <= NumBarras; ++b) ligado[Incidencias[b][1]] = ligado[Incidencias[b][2]] = true;
     for (int n = 1; n <= NumNos; ++n)
-        if (!ligado[n]) Recusa("Nó " + Decimal(n) + " não está ligado a nenhuma barra", Linha(TabelaDoItem::Nos, n));
+        if (!ligado[n]) Recusa("Nó " + Decimal(n) + " não está ligado a nenhuma barra", Linha(Tabela::Nos, n));
 }
 
 } // namespace

@@ -9,20 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "calculo/Tabela.h"
 #include "entrada/TabelaEntrada.h"
 #include "desenho/ConfiguracaoDesenho.h"
-
-// The six tables, in the order of the window's components.
-enum class Tabela {
-    Materiais,  // StringGrid1, Edit2, UpDown1
-    Secoes,     // StringGrid2, Edit3, UpDown2
-    Nos,        // StringGrid3, Edit4, UpDown3
-    Barras,     // StringGrid4, Edit5, UpDown4
-    Apoios,     // StringGrid5, Edit6, UpDown5
-    Cargas,     // StringGrid6, Edit7, UpDown6: the load case shown
-};
-constexpr std::array<Tabela, 6> TodasAsTabelas{Tabela::Materiais, Tabela::Secoes, Tabela::Nos,
-                                               Tabela::Barras,    Tabela::Apoios, Tabela::Cargas};
 
 // A count box (free text) with its spinner (an integer position within its
 // limits, stepping by 1).

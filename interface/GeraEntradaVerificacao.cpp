@@ -12,26 +12,6 @@
 #include "interface/ListaConstatacoes.h"
 
 using RotinasCalculo::ItemDoModelo;
-using RotinasCalculo::TabelaDoItem;
-
-namespace {
-
-// The input table of an item.
-Tabela TabelaDe(TabelaDoItem t)
-{
-    switch (t) {
-    case TabelaDoItem::Materiais: return Tabela::Materiais;
-    case TabelaDoItem::Secoes: return Tabela::Secoes;
-    case TabelaDoItem::Nos: return Tabela::Nos;
-    case TabelaDoItem::Barras: return Tabela::Barras;
-    case TabelaDoItem::Apoios: return Tabela::Apoios;
-    case TabelaDoItem::Cargas:
-    case TabelaDoItem::Nenhuma: break;
-    }
-    return Tabela::Cargas;
-}
-
-} // namespace
 
 // Checks the structure as last read (what Calcula would analyse) and shows
 // the findings, with the equilibrium of the latest calculation of it.
@@ -92,7 +72,8 @@ void TDadosEstruturaGeral::AtualizaVerificacao()
 // shown in its load case.
 void TDadosEstruturaGeral::MostraItem(const ItemDoModelo& item)
 {
-    const Tabela tabela = TabelaDe(item.Tabela);
+    if (!item.Tabela) return;
+    const Tabela tabela = *item.Tabela;
     GradeEntrada* grade = Quadro(tabela).Grade();
     MostraPagina(*grade->parentWidget());
     if (tabela == Tabela::Cargas && item.Caso >= 1 && item.Caso <= estado_.NumCasos())

@@ -10,7 +10,6 @@
 
 using RotinasCalculo::Constatacao;
 using RotinasCalculo::Gravidade;
-using RotinasCalculo::TabelaDoItem;
 
 namespace {
 
@@ -68,6 +67,6 @@ void ListaConstatacoes::Escolhido(QListWidgetItem* linha)
     const QVariant indice = linha->data(Qt::UserRole);
     if (!indice.isValid()) return;
     const Constatacao& c = constatacoes_[static_cast<std::size_t>(indice.toInt())];
-    if (c.Item.Tabela != TabelaDoItem::Nenhuma && AoEscolher) AoEscolher(c.Item);
+    if (c.Item.Tabela && AoEscolher) AoEscolher(c.Item);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace {
 struct Esperada {
     Gravidade tipo;
     Assunto sobre;
-    TabelaDoItem tabela;
+    std::optional<Tabela> tabela;
     int linha;
     const char* palavras;  // words the sentence must hold
     int caso = 0;
@@ -68,8 +69,8 @@ Trelica Triangulo()
 constexpr auto Erro = Gravidade::Erro;
 constexpr auto Aviso = Gravidade::Aviso;
 constexpr auto Info = Gravidade::Informacao;
-constexpr auto Nenhuma = TabelaDoItem::Nenhuma;
-constexpr auto Nos = TabelaDoItem::Nos;
+constexpr std::optional<Tabela> Nenhuma;
+constexpr auto Nos = Tabela::Nos;
 
 TEST(ConfereEstrutura, MecanismosNomeiamUmNoEUmaDirecaoCada)
 {
@@ -161,25 +162,25 @@ TEST(ConfereEstrutura, OutrosAvisosApontamSuaLinha)
           {Aviso, Assunto::NosCoincidentes, Nos, 4, "Os nós 3 e 4 têm as mesmas coordenadas (4, 3)"}}},
         {"duas barras entre os mesmos nós", [] { TresBarras(); Trelica(Trelica::Continua).Barra(4, 3, 1); },
          {{Info, Assunto::Indeterminacao, Nenhuma, 0, "hiperestática de grau 1"},
-          {Aviso, Assunto::BarrasRepetidas, TabelaDoItem::Barras, 4, "As barras 3 e 4 ligam os mesmos nós (1 e 3)"}}},
+          {Aviso, Assunto::BarrasRepetidas, Tabela::Barras, 4, "As barras 3 e 4 ligam os mesmos nós (1 e 3)"}}},
         // Node 1 is fixed; node 2 is held in y only, so its x load is not
         // named; loads of zero are not named either. One finding per load
         // case, at its first row so named, lists every force.
         {"cargas em direções restringidas",
          [] { TresBarras(); Trelica(Trelica::Continua).Carga(1, 1, 7, -2).Carga(1, 2, 3, -4).Carga(2, 2, 0, 5); },
          {isostatica,
-          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 3,
+          {Aviso, Assunto::CargaEmApoio, Tabela::Cargas, 3,
            "Caso 1: 3 forças em direção restringida, que vão direto para as reações: x no nó 1 (carga 3), "
            "y no nó 1 (carga 3), y no nó 2 (carga 4)", 1},
-          {Aviso, Assunto::CargaEmApoio, TabelaDoItem::Cargas, 1,
+          {Aviso, Assunto::CargaEmApoio, Tabela::Cargas, 1,
            "Caso 2: uma força em direção restringida, que vai direto para a reação: y no nó 2 (carga 1)", 2}}},
         // Refused by the analysis: the refusal alone, with its row.
         {"barra de comprimento zero", [] { TresBarras(); Coordenadas[3][2] = 0; },
-         {{Erro, Assunto::Dados, TabelaDoItem::Barras, 2, "Barra 2: os nós 2 e 3 têm as mesmas coordenadas"}}},
+         {{Erro, Assunto::Dados, Tabela::Barras, 2, "Barra 2: os nós 2 e 3 têm as mesmas coordenadas"}}},
         {"nó em duas linhas de apoio", [] { TresBarras(); Trelica(Trelica::Continua).Apoio(1, 1); },
-         {{Erro, Assunto::Dados, TabelaDoItem::Apoios, 3, "Nó 1 aparece em duas linhas de apoio (linhas 1 e 3)"}}},
+         {{Erro, Assunto::Dados, Tabela::Apoios, 3, "Nó 1 aparece em duas linhas de apoio (linhas 1 e 3)"}}},
         {"carga num nó que não existe", [] { TresBarras(); NoCarregado[2][1] = 8; },
-         {{Erro, Assunto::Dados, TabelaDoItem::Cargas, 2, "Carga 2 do caso 1: nó 8 não existe", 1}}},
+         {{Erro, Assunto::Dados, Tabela::Cargas, 2, "Carga 2 do caso 1: nó 8 não existe", 1}}},
         {"contagem fora do limite", [] { TresBarras(); NumApoios = 51; },
          {{Erro, Assunto::Dados, Nenhuma, 0, "Número de apoios 51 fora do limite de 0 a 50"}}},
     };
