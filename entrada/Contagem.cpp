@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entrada/LinhaNumerada.h"
 #include "texto/Numeros.h"
 
 namespace {
@@ -9,34 +10,6 @@ namespace {
 void Avisa(EstadoEntrada& estado, Tabela t)
 {
     if (estado.ContagemMudou) estado.ContagemMudou(t);
-}
-
-// The number and the defaults that a count handler writes into a row. The
-// number column is the table's own; a default goes only into an empty cell,
-// never over what the user typed or a file put there.
-void EscreveLinha(TabelaEntrada& grade, Tabela t, int linha)
-{
-    grade.DefineCelula(0, linha, std::to_string(linha));
-    const auto padrao = [&](int coluna, const char* texto) {
-        if (grade.Celula(coluna, linha).empty()) grade.DefineCelula(coluna, linha, texto);
-    };
-    switch (t) {
-    case Tabela::Materiais:
-    case Tabela::Secoes:
-        padrao(1, "1.00");
-        break;
-    case Tabela::Barras:
-        padrao(3, "1");
-        padrao(4, "1");
-        break;
-    case Tabela::Apoios:
-        padrao(3, "0.00");
-        padrao(4, "0.00");
-        break;
-    case Tabela::Nos:
-    case Tabela::Cargas:
-        break;
-    }
 }
 
 } // namespace
@@ -68,7 +41,7 @@ void MudancaContagem(EstadoEntrada& estado, Tabela t)
     TabelaEntrada& grade = estado.Grade(t);
     const int antigas = grade.NumLinhas() - 1;
     grade.DefineNumLinhas(n + 1);
-    for (int linha = std::max(1, std::min(antigas + 1, n)); linha <= n; ++linha) EscreveLinha(grade, t, linha);
+    for (int linha = std::max(1, std::min(antigas + 1, n)); linha <= n; ++linha) NumeraLinha(grade, t, linha);
     Avisa(estado, t);
 }
 

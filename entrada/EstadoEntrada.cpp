@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "entrada/Contagem.h"
+#include "entrada/LinhaNumerada.h"
 
 namespace {
 
 // A table with its column titles and widths, as the window's creation sets it up.
-TabelaEntrada TabelaInicial(Tabela t)
+TabelaEntrada TabelaVazia(Tabela t)
 {
     switch (t) {
     case Tabela::Materiais: return TabelaEntrada({{"N.", 25}, {"E", 80}});
@@ -20,6 +20,16 @@ TabelaEntrada TabelaInicial(Tabela t)
     case Tabela::Cargas: return TabelaEntrada({{"N.", 20}, {"Nó", 30}, {"Carga X", 80}, {"Carga Y", 80}});
     }
     throw std::invalid_argument("tabela desconhecida");
+}
+
+// The table as the program starts it: one data row, numbered, with its
+// defaults, as the count handler writes it for 1.
+TabelaEntrada TabelaInicial(Tabela t)
+{
+    TabelaEntrada grade = TabelaVazia(t);
+    grade.DefineNumLinhas(2);
+    NumeraLinha(grade, t, 1);
+    return grade;
 }
 
 CaixaContagem CaixaInicial(Tabela t)
@@ -36,20 +46,14 @@ EstadoEntrada::EstadoEntrada(ConfiguracaoDesenho& configuracao)
              TabelaInicial(Tabela::Barras), TabelaInicial(Tabela::Apoios), TabelaInicial(Tabela::Cargas)},
       Configuracao(configuracao)
 {
-    for (const Tabela t : TodasAsTabelas) {
-        Caixa(t) = CaixaInicial(t);
-        MudancaContagem(*this, t);
-    }
+    for (const Tabela t : TodasAsTabelas) Caixa(t) = CaixaInicial(t);
     casos_.push_back(CasoNovo());
 }
 
-// A load case as a new loads table starts: its first row numbered, as the
-// count handler writes it for 1 (the loads table has no other defaults).
+// A load case as a new loads table starts.
 CasoCarga EstadoEntrada::CasoNovo() const
 {
-    CasoCarga caso{TituloCasoInicial, CaixaInicial(Tabela::Cargas), TabelaInicial(Tabela::Cargas)};
-    caso.Grade.DefineCelula(0, 1, "1");
-    return caso;
+    return {TituloCasoInicial, CaixaInicial(Tabela::Cargas), TabelaInicial(Tabela::Cargas)};
 }
 
 void EstadoEntrada::AvisaCaso()
@@ -150,7 +154,7 @@ void EstadoEntrada::Reinicia()
         TabelaEntrada nova = TabelaInicial(t);
         Grade(t).TrocaConteudo(nova);
         Caixa(t) = CaixaInicial(t);
-        MudancaContagem(*this, t);
+        if (ContagemMudou) ContagemMudou(t);
     }
     Edit8 = TituloCasoInicial;
     Configuracao.Titulo = ConfiguracaoDesenho{}.Titulo;
