@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arquivos/Releitura.h"
+#include "arquivos/SecoesArquivo.h"
 #include "calculo/Modelo.h"
 #include "sistema/ArquivoEscrita.h"
 #include "texto/Cp1252.h"
@@ -23,23 +24,10 @@ struct Origem {
     int caso = 0;  // the load case, when the structure has more than one
 };
 
-const char* NomeTabela(Tabela t)
-{
-    switch (t) {
-    case Tabela::Materiais: return "materiais";
-    case Tabela::Secoes: return "seções";
-    case Tabela::Nos: return "nós";
-    case Tabela::Barras: return "barras";
-    case Tabela::Apoios: return "apoios";
-    case Tabela::Cargas: return "cargas";
-    }
-    return "";
-}
-
 // "de cargas do caso 2" when there are several load cases.
 std::string NomeDaTabela(const Origem& o)
 {
-    std::string nome = std::string("de ") + NomeTabela(o.tabela);
+    std::string nome = std::string("de ") + SecaoDe(o.tabela).daTabela;
     if (o.caso > 0) nome += " do caso " + std::to_string(o.caso);
     return nome;
 }
@@ -143,40 +131,6 @@ private:
     std::string juncao_;  // empty: no cell joins another
 };
 
-// One field of a record line: a column of the table in a width.
-struct CampoRegistro {
-    int coluna;  // NumeroDaLinha: the row number takes the place of a cell
-    int largura;
-};
-constexpr int NumeroDaLinha = -1;
-
-// A section of the file: its header with the count box, then one record
-// line per data row of its table.
-struct Secao {
-    const char* cabecalho;
-    Tabela tabela;
-    std::vector<CampoRegistro> campos;
-};
-
-const std::vector<Secao>& SecoesAntesDasCargas()
-{
-    static const std::vector<Secao> secoes{
-        {"COORDENADAS DOS NÓS = ", Tabela::Nos, {{NumeroDaLinha, 5}, {1, 15}, {2, 15}}},
-        {"INCIDÊNCIAS DAS BARRAS = ", Tabela::Barras, {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}}},
-        {"PROPRIEDADES ELÁSTICAS = ", Tabela::Materiais, {{0, 10}, {1, 20}}},
-        {"PROPRIEDADES SEÇÕES = ", Tabela::Secoes, {{0, 10}, {1, 20}}},
-        {"CONDIÇÕES DE CONTORNO = ", Tabela::Apoios, {{1, 3}, {2, 5}, {3, 12}, {4, 12}}},
-    };
-    return secoes;
-}
-
-// The fields of a load line: node, force along X, force along Y.
-const std::vector<CampoRegistro>& CamposDasCargas()
-{
-    static const std::vector<CampoRegistro> campos{{1, 10}, {2, 15}, {3, 15}};
-    return campos;
-}
-
 // Rows 1 .. row count − 1 of the table, each a line of its fields.
 void Registros(Gravacao& g, const TabelaEntrada& grade, Origem origem, const std::vector<CampoRegistro>& campos)
 {
@@ -197,8 +151,9 @@ void Registros(Gravacao& g, const TabelaEntrada& grade, Origem origem, const std
 // " = ", its count, with no widths) and its rows.
 void Carregamento(Gravacao& g, const EstadoEntrada& estado)
 {
+    const SecaoArquivo& cargas = SecaoDe(Tabela::Cargas);
     const int casos = estado.NumCasos();
-    g.Literal("CARREGAMENTO = " + InteiroEm(casos, 5));
+    g.Literal(std::string(cargas.cabecalho) + " = " + InteiroEm(casos, 5));
     g.FimDeLinha();
     for (int q = 1; q <= casos; ++q) {
         // One case is named as the loads table alone, as it always was.
@@ -207,7 +162,7 @@ void Carregamento(Gravacao& g, const EstadoEntrada& estado)
         g.Literal(" = ");
         g.Campo(estado.CaixaDoCaso(q).Texto, 0, {Origem::Tipo::Contagem, Tabela::Cargas, 0, 0, caso});
         g.FimDeLinha();
-        Registros(g, estado.GradeDoCaso(q), {Origem::Tipo::Celula, Tabela::Cargas, 0, 0, caso}, CamposDasCargas());
+        Registros(g, estado.GradeDoCaso(q), {Origem::Tipo::Celula, Tabela::Cargas, 0, 0, caso}, cargas.campos);
     }
 }
 
@@ -218,8 +173,9 @@ void Grava(Gravacao& g, const EstadoEntrada& estado)
     g.FimDeLinha();
     g.Campo(estado.Configuracao.Titulo, 0, {Origem::Tipo::TituloEstrutura});
     g.FimDeLinha();
-    for (const Secao& s : SecoesAntesDasCargas()) {
-        g.Literal(s.cabecalho);
+    for (const SecaoArquivo& s : SecoesDoArquivo()) {
+        if (s.tabela == Tabela::Cargas) continue;
+        g.Literal(std::string(s.cabecalho) + " = ");
         g.Contagem(s.tabela);
         g.FimDeLinha();
         Registros(g, estado.Grade(s.tabela), {Origem::Tipo::Celula, s.tabela}, s.campos);
@@ -267,14 +223,8 @@ ErroReleitura::ErroReleitura(std::int32_t numErro, const std::string& motivo, co
 
 int LarguraNoArquivo(Tabela t, int coluna)
 {
-    const auto largura = [coluna](const std::vector<CampoRegistro>& campos) {
-        for (const CampoRegistro& c : campos)
-            if (c.coluna == coluna) return c.largura;
-        return 0;
-    };
-    if (t == Tabela::Cargas) return largura(CamposDasCargas());
-    for (const Secao& s : SecoesAntesDasCargas())
-        if (s.tabela == t) return largura(s.campos);
+    for (const CampoRegistro& c : SecaoDe(t).campos)
+        if (c.coluna == coluna) return c.largura;
     return 0;
 }
 

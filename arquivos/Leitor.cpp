@@ -8,6 +8,7 @@
 
 #include "entrada/Contagem.h"
 #include "arquivos/ParadaLeitura.h"
+#include "arquivos/SecoesArquivo.h"
 #include "entrada/PreencheTabela.h"
 #include "calculo/Modelo.h"
 #include "calculo/Perfil.h"
@@ -29,19 +30,28 @@ struct Leitura {
 };
 
 // A header or load-case line and its count, within the part's capacity.
-// When `chave` (Windows-1252 bytes) is given, it is searched anywhere in
-// the line, case-sensitive; without it the user is told, and the reading
-// goes on.
+// `chave` (Windows-1252 bytes), when given, is searched anywhere in the
+// line, case-sensitive; without it the user is told `mensagem` and the line,
+// and the reading goes on.
 std::int32_t LeContagem(Leitura& l, const ParteDoArquivo& parte, std::string_view chave = {},
-                        const char* mensagem = "", std::string* linhaLida = nullptr)
+                        std::string_view mensagem = {}, std::string* linhaLida = nullptr)
 {
     l.parte = parte;
     const std::int64_t numero = l.arquivo.LinhaAtual();
     const bool fim = l.arquivo.FimDeArquivo();
     std::string linha = l.arquivo.LeLinha();
-    if (!chave.empty() && linha.find(chave) == std::string::npos && l.aviso) l.aviso(mensagem + Cp1252ParaUtf8(linha));
+    if (!chave.empty() && linha.find(chave) == std::string::npos && l.aviso)
+        l.aviso(std::string(mensagem) + Cp1252ParaUtf8(linha));
     if (linhaLida) *linhaLida = linha;
     return ContagemDaLinha(linha, numero, fim, parte);
+}
+
+// The header line of the section of table t and its count, with the
+// section's keyword test.
+std::int32_t LeCabecalhoDaSecao(Leitura& l, Tabela t)
+{
+    const SecaoArquivo& secao = SecaoDe(t);
+    return LeContagem(l, ParteDe(t), Utf8ParaCp1252(secao.chave).value(), secao.aviso);
 }
 
 // The number that opens record `lido` (from 0) of `total`: the row it goes
@@ -70,7 +80,7 @@ void LerCabecalho(Leitura& l)
 
 void LerCoordenadas(Leitura& l)
 {
-    NumNos = LeContagem(l, ParteNos());
+    NumNos = LeCabecalhoDaSecao(l, Tabela::Nos);
     NumEquacoes = NumNos * GrausPorNo;
     DimensoesPorNo = 2;
     std::fill(std::begin(NoLido), std::end(NoLido), false);
@@ -84,7 +94,7 @@ void LerCoordenadas(Leitura& l)
 
 void LerIncidencias(Leitura& l)
 {
-    NumBarras = LeContagem(l, ParteBarras(), "INCID\xCA" "NCIAS", "Erro nas incidências das barras ");
+    NumBarras = LeCabecalhoDaSecao(l, Tabela::Barras);
     NosPorBarra = 2;
     std::fill(std::begin(BarraLida), std::end(BarraLida), false);
     for (int i = 1; i <= NumBarras; ++i) {
@@ -99,7 +109,7 @@ void LerIncidencias(Leitura& l)
 
 void LerPropElasticas(Leitura& l)
 {
-    NumMateriais = LeContagem(l, ParteMateriais(), "EL\xC1" "STICAS", "Erro nas propriedades elásticas ");
+    NumMateriais = LeCabecalhoDaSecao(l, Tabela::Materiais);
     std::fill(std::begin(MaterialLido), std::end(MaterialLido), false);
     for (int i = 1; i <= NumMateriais; ++i) {
         const std::int32_t m = LinhaDoRegistro(l, i - 1, NumMateriais);
@@ -111,7 +121,7 @@ void LerPropElasticas(Leitura& l)
 
 void LerPropSecoes(Leitura& l)
 {
-    NumSecoes = LeContagem(l, ParteSecoes(), "SE\xC7\xD5" "ES", "Erro nas propriedades da seção ");
+    NumSecoes = LeCabecalhoDaSecao(l, Tabela::Secoes);
     std::fill(std::begin(SecaoLida), std::end(SecaoLida), false);
     for (int i = 1; i <= NumSecoes; ++i) {
         const std::int32_t s = LinhaDoRegistro(l, i - 1, NumSecoes);
@@ -123,7 +133,7 @@ void LerPropSecoes(Leitura& l)
 
 void LerCondicoesContorno(Leitura& l)
 {
-    NumApoios = LeContagem(l, ParteApoios(), "CONDI\xC7\xD5" "ES", "Erro nas condições de contorno ");
+    NumApoios = LeCabecalhoDaSecao(l, Tabela::Apoios);
     for (int i = 1; i <= NumApoios; ++i) {
         NoApoio[i] = l.arquivo.LeInteiro();
         CodigoRestricao[i] = l.arquivo.LeInteiro();
@@ -144,11 +154,11 @@ std::string TituloDoCaso(std::string_view linha)
 
 void LerCarregamento(Leitura& l)
 {
-    NumCasosCarga = LeContagem(l, ParteCarregamento(), "CARREGAMENTO", "Erro no carregamento ");
+    NumCasosCarga = LeCabecalhoDaSecao(l, Tabela::Cargas);
     for (int q = 1; q <= NumCasosCarga; ++q) {
         std::string linha;
         try {
-            NumNosCarregados[q] = LeContagem(l, ParteCaso(q), {}, "", &linha);
+            NumNosCarregados[q] = LeContagem(l, ParteCaso(q), {}, {}, &linha);
         } catch (const ParadaDeLeitura&) {
             // A read that stops later leaves the title last read in Edit8.
             l.estado.Edit8 = TituloDoCaso(linha);
@@ -230,7 +240,7 @@ void Abrir(EstadoEntrada& estado, const std::string& NomeArquivo, std::int32_t& 
            const FuncaoAviso& aviso, std::string* motivo, DestinoLeitura destino)
 {
     ArquivoTextoLeitura arquivo(NomeArquivo);
-    Leitura l{arquivo, estado, aviso, {}, ParteNos()};
+    Leitura l{arquivo, estado, aviso, {}, ParteDe(Tabela::Nos)};
     if (motivo) motivo->clear();
     try {
         NumErro = 1;

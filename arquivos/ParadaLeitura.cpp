@@ -1,6 +1,7 @@
 #include "arquivos/ParadaLeitura.h"
 
 #include "arquivos/Grafia.h"
+#include "arquivos/SecoesArquivo.h"
 #include "calculo/Modelo.h"
 #include "texto/Cp1252.h"
 #include "texto/Numeros.h"
@@ -10,13 +11,6 @@ namespace {
 constexpr std::size_t MaxCaracteresMostrados = 40;
 
 std::string Linha(std::int64_t numero) { return "linha " + std::to_string(numero) + ": "; }
-
-ParteDoArquivo Cabecalho(const char* chave, const char* nome, const char* quantidade, const char* item,
-                         const char* anterior, std::int32_t capacidade)
-{
-    const std::string forma = std::string("\"") + chave + " = n\"";
-    return {"o cabeçalho esperado " + forma, forma, chave, nome, quantidade, item, anterior, capacidade};
-}
 
 bool EhBranco(char c) { return c == ' ' || c == '\t'; }
 
@@ -58,11 +52,19 @@ bool TemValoresJuntos(std::string_view t)
     return false;
 }
 
-// A header's first word where a record's number is due.
+// The start of a header's first word where a record's number is due: its
+// letters up to a blank or an accent, which another encoding may have
+// written otherwise ("INCID" of INCIDÊNCIAS).
 bool PareceCabecalho(std::string_view t)
 {
-    for (const char* palavra : {"COORDENADAS", "INCID", "PROPRIEDADES", "CONDI", "CARREGAMENTO"})
-        if (t.substr(0, std::string_view(palavra).size()) == palavra) return true;
+    for (const SecaoArquivo& secao : SecoesDoArquivo()) {
+        const std::string_view cabecalho = secao.cabecalho;
+        std::size_t fim = 0;
+        while (fim < cabecalho.size() && cabecalho[fim] != ' ' && static_cast<unsigned char>(cabecalho[fim]) < 0x80)
+            ++fim;
+        const std::string_view palavra = cabecalho.substr(0, fim);
+        if (t.substr(0, palavra.size()) == palavra) return true;
+    }
     return false;
 }
 
@@ -97,40 +99,12 @@ std::string AlemDoLimite(std::string_view quantos, const ParteDoArquivo& parte)
 
 } // namespace
 
-ParteDoArquivo ParteNos()
+ParteDoArquivo ParteDe(Tabela t)
 {
-    return Cabecalho("COORDENADAS DOS NÓS", "das coordenadas dos nós", "nós", "nó",
-                     "falta a linha do título (linha 2)?", RotinasCalculo::MaxNos);
-}
-
-ParteDoArquivo ParteBarras()
-{
-    return Cabecalho("INCIDÊNCIAS DAS BARRAS", "das incidências das barras", "barras", "barra",
-                     "confira a quantidade de nós", RotinasCalculo::MaxBarras);
-}
-
-ParteDoArquivo ParteMateriais()
-{
-    return Cabecalho("PROPRIEDADES ELÁSTICAS", "das propriedades elásticas", "materiais", "material",
-                     "confira a quantidade de barras", RotinasCalculo::MaxMateriais);
-}
-
-ParteDoArquivo ParteSecoes()
-{
-    return Cabecalho("PROPRIEDADES SEÇÕES", "das propriedades das seções", "seções", "seção",
-                     "confira a quantidade de materiais", RotinasCalculo::MaxSecoes);
-}
-
-ParteDoArquivo ParteApoios()
-{
-    return Cabecalho("CONDIÇÕES DE CONTORNO", "das condições de contorno", "nós restringidos", "",
-                     "confira a quantidade de seções", RotinasCalculo::MaxApoios);
-}
-
-ParteDoArquivo ParteCarregamento()
-{
-    return Cabecalho("CARREGAMENTO", "do carregamento", "casos de carga", "",
-                     "confira a quantidade de nós restringidos", RotinasCalculo::MaxCasosCarga);
+    const SecaoArquivo& secao = SecaoDe(t);
+    const std::string forma = std::string("\"") + secao.cabecalho + " = n\"";
+    return {"o cabeçalho esperado " + forma, forma, secao.cabecalho, secao.nome, secao.quantidade, secao.item,
+            secao.anterior, secao.capacidade};
 }
 
 ParteDoArquivo ParteCaso(int caso)

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculo/Tabela.h"
+
 // A stop of the reader; its message is the second line.
 class ParadaDeLeitura : public std::runtime_error {
 public:
@@ -31,13 +33,9 @@ struct ParteDoArquivo {
     std::int32_t Capacidade = 0;
 };
 
-// The parts in the order of the file; the load-case line of case `caso`.
-ParteDoArquivo ParteNos();
-ParteDoArquivo ParteBarras();
-ParteDoArquivo ParteMateriais();
-ParteDoArquivo ParteSecoes();
-ParteDoArquivo ParteApoios();
-ParteDoArquivo ParteCarregamento();
+// The header of the section of table t with its records; the load-case
+// line of case `caso` with its loads.
+ParteDoArquivo ParteDe(Tabela t);
 ParteDoArquivo ParteCaso(int caso);
 
 // The text found, as the message shows it: decoded from Windows-1252, at

@@ -2,25 +2,13 @@
 
 #include <optional>
 
+#include "arquivos/SecoesArquivo.h"
 #include "calculo/Modelo.h"
 #include "texto/Numeros.h"
 
 using namespace RotinasCalculo;
 
 namespace {
-
-const char* NomeDaTabela(Tabela t)
-{
-    switch (t) {
-    case Tabela::Materiais: return "Materiais";
-    case Tabela::Secoes: return "Seções";
-    case Tabela::Nos: return "Nós";
-    case Tabela::Barras: return "Barras";
-    case Tabela::Apoios: return "Apoios";
-    case Tabela::Cargas: return "Carregamento";
-    }
-    return "";
-}
 
 // The text as the reader meets it: without the blanks around it.
 std::string_view Aparado(std::string_view texto)
@@ -93,7 +81,7 @@ struct TabelaDigitada {
     // The count box and the rows saved against the count read.
     void Contagem(Comparacao& c, std::int32_t lida) const
     {
-        std::string nome = NomeDaTabela(tabela);
+        std::string nome = SecaoDe(tabela).lugar;
         if (caso > 0) nome += ", caso " + std::to_string(caso);
         c.ComoInteiro(nome + ", quantidade", caixa.Texto, lida);
         c.Quantidade(nome, Linhas(), "linhas foram salvas", lida);
@@ -164,7 +152,7 @@ void ComparaCargas(Comparacao& c, const TabelaDigitada& t, int q)
 
 std::string LugarDaLinha(Tabela t, int caso, int linha)
 {
-    std::string lugar = NomeDaTabela(t);
+    std::string lugar = SecaoDe(t).lugar;
     if (caso > 0) lugar += ", caso " + std::to_string(caso);
     return lugar + ", linha " + std::to_string(linha);
 }
