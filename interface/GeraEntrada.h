@@ -135,9 +135,17 @@ private:
     bool SalvaEm(const QString& nome);
     bool SalvaComDialogo();
     // Whether the model holds the current data file, else tells why it may
-    // not be used `paraQue`; and, for Calcula and Verificar, the same once
-    // a new structure or changed tables are saved if the user wants.
+    // not be used `paraQue`.
     bool ModeloConfere(const std::string& paraQue);
+    // The guard of the commands that use the model as last read (Calcula,
+    // Verificar estrutura, desenha estrutura): there is a current data file
+    // and the model holds it. Without a file, a new structure is saved
+    // through the save dialog first (SemArquivo::Salva) or the command
+    // stops quietly (SemArquivo::Para).
+    enum class SemArquivo { Salva, Para };
+    bool ModeloDoArquivoAtual(const std::string& paraQue, SemArquivo semArquivo);
+    // The guard, then changed tables saved first if the user wants them
+    // used (Calcula, Verificar estrutura).
     bool ModeloPronto(const std::string& paraQue);
 
     void DefineNomeArquivoAtual(const QString& nome);

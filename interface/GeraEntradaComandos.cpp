@@ -160,7 +160,7 @@ void TDadosEstruturaGeral::analisadados1Click()
 // "Desenho".
 void TDadosEstruturaGeral::desenhaestrutura1Click()
 {
-    if (NomeArquivoAtual_.isEmpty() || !ModeloConfere("desenhar")) return;
+    if (!ModeloDoArquivoAtual("desenhar", SemArquivo::Para)) return;
     MostraResultado(DesenhaNaAba());
 }
 
@@ -170,6 +170,12 @@ bool TDadosEstruturaGeral::ModeloConfere(const std::string& paraQue)
     if (recusa.empty()) return true;
     dialogos_.Mensagem(this, Texto(recusa));
     return false;
+}
+
+bool TDadosEstruturaGeral::ModeloDoArquivoAtual(const std::string& paraQue, SemArquivo semArquivo)
+{
+    if (NomeArquivoAtual_.isEmpty() && (semArquivo == SemArquivo::Para || !SalvaComDialogo())) return false;
+    return ModeloConfere(paraQue);
 }
 
 ResultadoComando TDadosEstruturaGeral::DesenhaNaAba()
@@ -224,8 +230,7 @@ void TDadosEstruturaGeral::Calcula1Click()
 // user wants them used. False when the command should stop.
 bool TDadosEstruturaGeral::ModeloPronto(const std::string& paraQue)
 {
-    if (NomeArquivoAtual_.isEmpty() && !SalvaComDialogo()) return false;
-    if (!ModeloConfere(paraQue)) return false;
+    if (!ModeloDoArquivoAtual(paraQue, SemArquivo::Salva)) return false;
     if (!HaAlteracoes()) return true;
     const QString pergunta = Texto("As tabelas foram alteradas. Salvar antes de " + paraQue + "?");
     switch (dialogos_.Pergunta(this, pergunta)) {
