@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "texto/Numeros.h"
+#include "texto/LocaleC.h"
 
 namespace {
 

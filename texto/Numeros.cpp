@@ -12,12 +12,6 @@
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
 
-locale_t LocaleC()
-{
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
 std::string FormataC(const char* formato, ...)
 {
     char buffer[128];

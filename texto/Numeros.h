@@ -3,14 +3,11 @@
 // whatever the user's regional settings (the window's toolkit sets the C
 // library's locale from them, so nothing here goes through that locale).
 #include <cstdint>
-#include <locale.h>
 #include <string>
 #include <string_view>
 
+#include "texto/LocaleC.h"
 #include "texto/Real.h"
-
-// The C library's "C" locale, for conversions that must ignore the user's.
-locale_t LocaleC();
 
 // printf-style formatting under the "C" locale.
 std::string FormataC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
