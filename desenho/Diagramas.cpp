@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desenho/CenaDiagrama.h"
+#include "desenho/TracadoRecortado.h"
 #include "texto/Numeros.h"
 
 namespace {
@@ -48,11 +48,11 @@ Margens MargensDaVista(Vista vista)
     return {30, 30, 30, 30};
 }
 
-int CasoValido(const EstruturaAnalisada& e, int caso) { return caso >= 1 && caso <= e.NumCasos() ? caso : 0; }
-
 Real Hipot(Real a, Real b) { return std::sqrt(a * a + b * b); }
 
 } // namespace
+
+int CasoValido(const EstruturaAnalisada& e, int caso) { return caso >= 1 && caso <= e.NumCasos() ? caso : 0; }
 
 const char* NomeDaVista(Vista vista)
 {
@@ -155,30 +155,4 @@ Transformacao2D TransformacaoDoDiagrama(const EstruturaAnalisada& e, const Opcoe
     const double oy = m.topo + livreY / 2 + s * Duplo((x.minY + x.maxY) / 2);
     const double k = quadro.Ampliacao, z = enquadramento.Zoom;
     return {k * z * s, k * (z * ox + enquadramento.DeslocX), k * (z * oy + enquadramento.DeslocY)};
-}
-
-PontoPlano CenaDiagrama::No(int n) const { return {t.X(e.Coordenadas[n][1]), t.Y(e.Coordenadas[n][2])}; }
-
-PontoPlano CenaDiagrama::NoDesenhado(int n) const
-{
-    Real X, Y;
-    PosicaoComFator(e, opcoes, fator, n, X, Y);
-    return {t.X(X), t.Y(Y)};
-}
-
-Desenho DesenhaDiagrama(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, const Quadro& quadro,
-                        const Enquadramento& enquadramento)
-{
-    Desenho d;
-    d.reserve(4096);
-    TracadorDiagrama tracador(d, quadro);
-    d.push_back(PreencheRetangulo{0, 0, tracador.Largura() + 1, tracador.Altura() + 1, CoresDiagrama::Branco});
-    CenaDiagrama cena{e, opcoes, TransformacaoDoDiagrama(e, opcoes, quadro, enquadramento), tracador,
-                      CasoValido(e, opcoes.Caso), FatorEmUso(e, opcoes)};
-    switch (opcoes.vista) {
-    case Vista::Deformada: DesenhaDeformada(cena); break;
-    case Vista::EsforcosNormais: DesenhaEsforcos(cena); break;
-    case Vista::CargasEReacoes: DesenhaCargas(cena); break;
-    }
-    return d;
 }

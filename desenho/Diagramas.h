@@ -14,6 +14,10 @@ enum class Vista { Deformada, EsforcosNormais, CargasEReacoes };
 // "Deformada", "Esforços normais", "Cargas e reações".
 const char* NomeDaVista(Vista vista);
 
+// The case a picture shows: `caso` when within 1..NumCasos of the
+// structure, else 0 (the structure alone).
+int CasoValido(const EstruturaAnalisada& e, int caso);
+
 struct OpcoesDiagrama {
     Vista vista = Vista::Deformada;
     int Caso = 1;            // 1..NumCasos of the structure

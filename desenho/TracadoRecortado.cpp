@@ -82,3 +82,9 @@ void TracadoRecortado::LinhaAte(Real x, Real y)
     dispositivo_ = ate;
     movePendente_ = false;
 }
+
+int Inteiro(double v, double limite)
+{
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -limite, limite)));
+}

@@ -51,3 +51,6 @@ private:
     std::optional<PontoInteiro> dispositivo_; // the point last passed on
     bool movePendente_ = true;
 };
+
+// Round a real picture coordinate held within ±limite to an int.
+int Inteiro(double v, double limite = 1 << 20);

@@ -27,12 +27,6 @@ LugarRotulo Lugar(PontoPlano ancora, PontoPlano d1, PontoPlano d2)
             sy > 0 ? AlinhamentoV::Topo : sy < 0 ? AlinhamentoV::Base : AlinhamentoV::Meio};
 }
 
-int Inteiro(double v, double limite)
-{
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(v, -limite, limite)));
-}
-
 TracadorDiagrama::TracadorDiagrama(Desenho& desenho, const Quadro& quadro)
     : desenho_(desenho),
       k_(quadro.Ampliacao),

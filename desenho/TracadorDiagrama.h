@@ -87,6 +87,3 @@ private:
     TracadoRecortado tracado_;
     MapaOcupacao mapa_;
 };
-
-// Round a real picture coordinate held within ±limite to an int.
-int Inteiro(double v, double limite = 1 << 20);
