@@ -68,6 +68,27 @@ TEST_F(Equilibrio, ExemploDoRelatorioFechaComResiduosDeArredondamento)
     EXPECT_LE(std::fabs(r.M), 1e-15 * 20 * 5) << lista[0].Texto;
 }
 
+// Reactions that balance the loads' forces but not their moment: 10 of the
+// 27.5 upwards at (4, 0) moved to the origin leaves ΣFx and ΣFy at 0 and
+// ΣM at 4·(-10) = -40, which the warning tells.
+TEST_F(Equilibrio, ForcasQueFechamComMomentoQueNaoFechaEAviso)
+{
+    TresBarras();
+    ASSERT_EQ(Calcula()[0].Tipo, Gravidade::Informacao);
+    Resultados.Reacoes[1][1][2] += 10;
+    Resultados.Reacoes[1][2][2] -= 10;
+    const Constatacoes lista = ConfereEquilibrio();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Tipo, Gravidade::Aviso) << lista[0].Texto;
+    EXPECT_NE(lista[0].Texto.find(": as reações não equilibram as cargas"), std::string::npos) << lista[0].Texto;
+    const std::string texto = lista[0].Texto.substr(0, lista[0].Texto.find(": as reações"));
+    const Residuos r = Le(texto, 1);
+    ASSERT_TRUE(r.lido) << lista[0].Texto;
+    EXPECT_LE(std::fabs(r.Fx), 1e-12) << lista[0].Texto;
+    EXPECT_LE(std::fabs(r.Fy), 1e-12) << lista[0].Texto;
+    EXPECT_NEAR(std::fabs(r.M), 40, 1e-9) << lista[0].Texto;
+}
+
 TEST_F(Equilibrio, TresCasosDaTrelicaNoLimite)
 {
     std::filesystem::copy_file(Exemplo("limite.dat"), dados);

@@ -160,6 +160,25 @@ TEST(Esforcos, CorPeloSinalDoRelatorioERotuloComQuatroAlgarismos)
     }
 }
 
+// The grey of a bar that carries nothing is for a force below 1e-9 of the
+// largest: one at 1e-7 of it (a thousand times below what a test of 1e-6
+// would grey) keeps the colour of its sign, one at 5e-10 of it is grey.
+TEST(Esforcos, CinzaSoAbaixoDeUmBilionesimoDoMaior)
+{
+    Analise a(TresBarras);
+    RotinasCalculo::ResultadosAnalise& r = a.estrutura->Resultados;
+    r.Esforcos[1][1] = -1e-5L;
+    r.Esforcos[1][2] = 5e-8L;
+    r.Esforcos[1][3] = 100;
+    const auto segmentos = Segmentos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais), Tela));
+    ASSERT_GE(segmentos.size(), 3u);
+    EXPECT_EQ(segmentos[0].Caneta.Traco, Compressao);
+    EXPECT_EQ(segmentos[1].Caneta.Traco, Nula);
+    EXPECT_EQ(segmentos[2].Caneta.Traco, Tracao);
+    r.Esforcos[1][1] = 2e-7L;  // twice 1e-9 of the largest
+    EXPECT_EQ(Segmentos(DesenhaDiagrama(a.e(), Opcoes(Vista::EsforcosNormais), Tela))[0].Caneta.Traco, Tracao);
+}
+
 // Two cases: the second case's forces are the report's second block.
 TEST(Esforcos, CasoEscolhidoMostraOSeuBloco)
 {
@@ -274,6 +293,29 @@ TEST(CargasEReacoes, SetasApontamComoOsSinaisDizemERotulosDizemAsMagnitudes)
             if (Numero(valor) != 0) {
                 EXPECT_TRUE(textos.count(QuatroAlgarismos(valor.substr(valor[0] == '-' ? 1 : 0)))) << valor;
             }
+}
+
+// Two load rows on one node add up, as the analysis adds them: node 3's
+// (10, -20) given as (4, -5) and (6, -15) draws one arrow per direction,
+// labelled 10 and 20, as the single row does.
+TEST(CargasEReacoes, DuasLinhasNoMesmoNoDesenhamASoma)
+{
+    Analise a([] {
+        Trelica()
+            .No(1, 0, 0).No(2, 4, 0).No(3, 4, 3)
+            .Barra(1, 1, 2).Barra(2, 2, 3).Barra(3, 1, 3)
+            .Material(1, 1000).Secao(1, 1)
+            .Apoio(1, 11).Apoio(2, 1)
+            .Carga(1, 3, 4, -5).Carga(1, 2, 5, 0).Carga(1, 3, 6, -15);
+    });
+    EXPECT_EQ(a.e().Cargas[1][3][1], 10);
+    EXPECT_EQ(a.e().Cargas[1][3][2], -20);
+    const Desenho d = DesenhaDiagrama(a.e(), Opcoes(Vista::CargasEReacoes), Tela);
+    const auto setas = Setas(d);
+    EXPECT_EQ(std::count_if(setas.begin(), setas.end(), [](const Seta& s) { return s.cor == CorCargas; }), 3);
+    std::multiset<std::string> textos;
+    for (const auto& r : Rotulos(d)) textos.insert(r.Texto);
+    EXPECT_EQ(textos, (std::multiset<std::string>{"5", "10", "20", "15", "7.5", "27.5", "cargas", "reações"}));
 }
 
 TEST(CargasEReacoes, DeslocamentoPrescritoMarcadoComSeuValor)
