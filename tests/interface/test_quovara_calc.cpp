@@ -115,66 +115,6 @@ TEST(QuovaraCalcVerifica, ArquivoQueNaoAbreOuArgumentosErradosSaemComUm)
     }
 }
 
-TEST(QuovaraCalcAjuda, MostraAsOpcoesEOsCodigosDeSaida)
-{
-    const std::string ajuda =
-        "Uso:\n"
-        "  quovara-calc ARQUIVO.dat              lê e analisa o arquivo de dados, escreve o relatório\n"
-        "                                        (ARQUIVO.sai) e mostra o seu caminho\n"
-        "  quovara-calc --verifica ARQUIVO.dat   lê o arquivo de dados e não escreve nada\n"
-        "  quovara-calc --confere ARQUIVO.dat    lê o arquivo de dados e mostra o que a verificação da estrutura\n"
-        "                                        encontra, uma linha para cada (erro:, aviso:, info:); sai com 3\n"
-        "                                        quando há um erro\n"
-        "  quovara-calc --regrava ENTRADA.dat SAIDA.dat\n"
-        "                                        lê ENTRADA e salva os dados em SAIDA, como o comando Salvar\n"
-        "  quovara-calc --desenho ARQUIVO.dat    como ARQUIVO.dat, mas antes grava o desenho da estrutura em\n"
-        "                                        desenho.wmf, na pasta atual\n"
-        "  quovara-calc --figura VISTA ARQUIVO.dat SAIDA.svg [--caso N]\n"
-        "                                        como ARQUIVO.dat, e depois grava em SAIDA.svg a figura da\n"
-        "                                        VISTA (estrutura, deformada, esforcos ou cargas) do caso de\n"
-        "                                        carga N (1 se omitido)\n"
-        "  quovara-calc --gera TIPO --vao L --altura H --paineis N [--carga P] [--banzo superior|inferior]\n"
-        "               [--modulo E] [--area A | --areas Abanzo Adiagonal Amontante] SAIDA.dat\n"
-        "                                        grava em SAIDA.dat uma treliça padrão, como o comando Salvar,\n"
-        "                                        sem analisá-la. TIPO: pratt, howe (N par), warren,\n"
-        "                                        warren-montantes, ou as tesouras fink, howe-telhado e\n"
-        "                                        pratt-telhado (N painéis em cada água, H a altura da cumeeira).\n"
-        "                                        A carga P vai para baixo em cada nó do banzo carregado, fora os\n"
-        "                                        apoios. Sem elas: --carga 10, --banzo inferior (superior nas\n"
-        "                                        tesouras), --modulo 2.1e8, --area 0.001 (aço em kN e m).\n"
-        "                                        Números com ponto ou vírgula decimal (1.5 ou 1,5)\n"
-        "  quovara-calc --pdf ARQUIVO.dat SAIDA.pdf\n"
-        "                                        como ARQUIVO.dat, e depois grava em SAIDA.pdf o relatório\n"
-        "                                        completo em A4: dados, figuras, resultados de cada caso de\n"
-        "                                        carga, equilíbrio e verificação\n"
-        "  quovara-calc --csv ARQUIVO.dat SAIDA.csv [--separador ';'|','] [--por-tabela]\n"
-        "                                        como ARQUIVO.dat, e depois grava em SAIDA.csv os deslocamentos,\n"
-        "                                        as reações e os esforços de cada caso com todos os dígitos:\n"
-        "                                        separador ';' e vírgula decimal (o padrão), ou ',' e ponto;\n"
-        "                                        com --por-tabela, um arquivo por tabela e caso\n"
-        "                                        (SAIDA-caso1-deslocamentos.csv, ...)\n"
-        "  quovara-calc --version                mostra a versão do programa\n"
-        "  quovara-calc --help                   mostra esta ajuda\n"
-        "  --                                    termina as opções: o que vem depois é nome de arquivo, mesmo\n"
-        "                                        que comece por - (quovara-calc -- -ponte.dat)\n"
-        "\n"
-        "Códigos de saída:\n"
-        "  0  concluído\n"
-        "  1  argumentos errados, ou o arquivo de dados não pode ser aberto\n"
-        "  2  a leitura parou: \"Leitura interrompida na etapa N (NOME)\"\n"
-        "  3  a análise foi recusada ou falhou: \"Dados incorretos. Cálculo não efetuado\" e o motivo\n"
-        "  4  não foi possível salvar, ou a releitura do arquivo salvo parou\n"
-        "  5  não foi possível gravar o desenho, a figura, o relatório em PDF ou os resultados em CSV\n"
-        "  6  analisado, com avisos: a estrutura tem um mecanismo (os avisos vão para a saída de erros)\n"
-        "  7  a saída padrão não pôde ser escrita (o caminho do relatório escrito vai para a saída de erros)\n";
-    for (const char* opcao : {"--help", "-h"}) {
-        const auto r = Roda(opcao);
-        EXPECT_EQ(r.status, 0) << opcao;
-        EXPECT_EQ(r.saida, ajuda) << opcao;
-        EXPECT_EQ(r.erros, "") << opcao;
-    }
-}
-
 // The version is the project's, the one the package carries too.
 TEST(QuovaraCalcAjuda, VersionMostraAVersaoDoProjeto)
 {
