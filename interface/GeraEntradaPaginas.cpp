@@ -71,7 +71,9 @@ QWidget* TDadosEstruturaGeral::AdicionaAba(const QString& titulo, std::function<
 }
 
 // Shown at once, not when the event loop next runs: a command that builds a
-// page uses it straight away.
+// page uses it straight away. Each page is built inside its tab sheet, so
+// that its labels are measured in the font they are drawn in (the tabs'),
+// not in the application's.
 void TDadosEstruturaGeral::Acomoda(QWidget* folha, QWidget* pagina)
 {
     folha->layout()->addWidget(pagina);
@@ -100,7 +102,7 @@ void TDadosEstruturaGeral::ConstroiPaginas()
 PaginaMateriais& TDadosEstruturaGeral::Materiais()
 {
     if (!materiais_) {
-        materiais_ = new PaginaMateriais(*contexto_);
+        materiais_ = new PaginaMateriais(*contexto_, folhaMateriais_);
         Acomoda(folhaMateriais_, materiais_);
     }
     return *materiais_;
@@ -109,7 +111,7 @@ PaginaMateriais& TDadosEstruturaGeral::Materiais()
 PaginaBarras& TDadosEstruturaGeral::Barras()
 {
     if (!barras_) {
-        barras_ = new PaginaBarras(*contexto_);
+        barras_ = new PaginaBarras(*contexto_, folhaBarras_);
         Acomoda(folhaBarras_, barras_);
     }
     return *barras_;
@@ -118,7 +120,7 @@ PaginaBarras& TDadosEstruturaGeral::Barras()
 PaginaApoios& TDadosEstruturaGeral::Apoios()
 {
     if (!apoios_) {
-        apoios_ = new PaginaApoios(*contexto_);
+        apoios_ = new PaginaApoios(*contexto_, folhaApoios_);
         Acomoda(folhaApoios_, apoios_);
     }
     return *apoios_;
@@ -127,7 +129,7 @@ PaginaApoios& TDadosEstruturaGeral::Apoios()
 PaginaCarregamento& TDadosEstruturaGeral::Carregamento()
 {
     if (!carregamento_) {
-        carregamento_ = new PaginaCarregamento(*contexto_);
+        carregamento_ = new PaginaCarregamento(*contexto_, folhaCarregamento_);
         Acomoda(folhaCarregamento_, carregamento_);
         connect(carregamento_, &PaginaCarregamento::TituloDigitado, this, &TDadosEstruturaGeral::AgendaLegenda);
     }
@@ -137,7 +139,7 @@ PaginaCarregamento& TDadosEstruturaGeral::Carregamento()
 PaginaDesenho& TDadosEstruturaGeral::Desenho()
 {
     if (!desenho_) {
-        desenho_ = new PaginaDesenho;
+        desenho_ = new PaginaDesenho(folhaDesenho_);
         Acomoda(folhaDesenho_, desenho_);
         connect(desenho_, &PaginaDesenho::Deslocado, this, &TDadosEstruturaGeral::UpDown7Click);
     }
@@ -147,7 +149,7 @@ PaginaDesenho& TDadosEstruturaGeral::Desenho()
 PaginaResultados& TDadosEstruturaGeral::Resultados()
 {
     if (!resultados_) {
-        resultados_ = new PaginaResultados;
+        resultados_ = new PaginaResultados(folhaResultados_);
         Acomoda(folhaResultados_, resultados_);
     }
     return *resultados_;
@@ -156,7 +158,7 @@ PaginaResultados& TDadosEstruturaGeral::Resultados()
 PaginaDiagramas& TDadosEstruturaGeral::Diagramas()
 {
     if (!diagramas_) {
-        diagramas_ = new PaginaDiagramas(dialogos_);
+        diagramas_ = new PaginaDiagramas(dialogos_, folhaDiagramas_);
         Acomoda(folhaDiagramas_, diagramas_);
     }
     return *diagramas_;
