@@ -193,7 +193,9 @@ private:
     std::string Inteiro(int maximo)
     {
         if (Chance(0.02)) return Chance(0.9) ? "-4" : "2147483647";
-        return (Chance(0.1) ? "+" : "") + std::to_string(Entre(1, std::max(1, maximo)));
+        std::string r = Chance(0.1) ? "+" : "";
+        r += std::to_string(Entre(1, std::max(1, maximo)));
+        return r;
     }
 
     std::string Real()

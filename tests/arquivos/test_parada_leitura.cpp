@@ -72,7 +72,7 @@ TEST(ParadaDeLeitura, LinhasContadasComoNumEditor)
     // A CR alone inside a node line is a blank between two values.
     const auto no = bytes.find(Cp1252("    1              0"));
     ASSERT_NE(no, std::string::npos);
-    bytes.insert(no + 5, "\r");
+    bytes.insert(no + 5, 1, '\r');
     EXPECT_EQ(Le(bytes).motivo, "linha 12: \"2,0\" não é um número real — use ponto como separador decimal");
 }
 

@@ -17,13 +17,26 @@
 #include "interface/GradeEntrada.h"
 #include "controles/UpDown.h"
 
+namespace {
+
+// The next answer of a queue (none: the dialog was cancelled); none too
+// when the queue is empty.
+std::optional<QString> Tira(std::deque<std::optional<QString>>& fila)
+{
+    if (fila.empty()) return std::nullopt;
+    const bool escolhido = fila.front().has_value();
+    QString nome = escolhido ? std::move(*fila.front()) : QString();
+    fila.pop_front();
+    if (!escolhido) return std::nullopt;
+    return nome;
+}
+
+} // namespace
+
 std::optional<QString> DialogosDeTeste::EscolheArquivoParaAbrir(QWidget*, const QString& pasta)
 {
     pastasIniciais << pasta;
-    if (aAbrir.empty()) return std::nullopt;
-    auto r = aAbrir.front();
-    aAbrir.pop_front();
-    return r;
+    return Tira(aAbrir);
 }
 
 std::optional<QString> DialogosDeTeste::EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto,
@@ -31,10 +44,7 @@ std::optional<QString> DialogosDeTeste::EscolheArquivoParaSalvar(QWidget*, const
 {
     pastasIniciais << pasta;
     nomesPropostos << nomeProposto;
-    if (aSalvar.empty()) return std::nullopt;
-    auto r = aSalvar.front();
-    aSalvar.pop_front();
-    return r;
+    return Tira(aSalvar);
 }
 
 Resposta DialogosDeTeste::Pergunta(QWidget*, const QString& texto)
@@ -49,10 +59,7 @@ Resposta DialogosDeTeste::Pergunta(QWidget*, const QString& texto)
 std::optional<QString> DialogosDeTeste::EscolheArquivoParaExportar(QWidget*, const QString& nomeProposto)
 {
     nomesPropostosExportar << nomeProposto;
-    if (aExportar.empty()) return std::nullopt;
-    auto r = aExportar.front();
-    aExportar.pop_front();
-    return r;
+    return Tira(aExportar);
 }
 
 std::optional<QColor> DialogosDeTeste::EscolheCor(QWidget*, const QColor& inicial)

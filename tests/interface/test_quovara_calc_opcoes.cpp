@@ -30,7 +30,10 @@ std::string Palavras(std::string forma)
     forma = std::regex_replace(forma, std::regex("([\\[\\]|])"), " $1 ");
     std::istringstream entrada(forma);
     std::string palavras, palavra;
-    while (entrada >> palavra) palavras += (palavras.empty() ? "" : " ") + palavra;
+    while (entrada >> palavra) {
+        if (!palavras.empty()) palavras += ' ';
+        palavras += palavra;
+    }
     return palavras;
 }
 
@@ -54,7 +57,8 @@ std::vector<std::string> FormasDoTexto(const std::vector<std::string>& linhas)
             formas.push_back(forma);
             aberta = true;
         } else if (aberta && resto[0] == '[') {
-            formas.back() += " " + forma;
+            formas.back() += ' ';
+            formas.back() += forma;
         } else {
             aberta = false;
         }
@@ -94,7 +98,10 @@ std::string TextoTroff(std::string linha)
     for (auto i = std::sregex_iterator(resto.begin(), resto.end(), argumento); i != std::sregex_iterator(); ++i)
         argumentos.push_back((*i)[1].matched ? (*i)[1].str() : (*i)[2].str());
     std::string texto;
-    for (const std::string& a : argumentos) texto += (macro.size() == 1 && !texto.empty() ? " " : "") + a;
+    for (const std::string& a : argumentos) {
+        if (macro.size() == 1 && !texto.empty()) texto += ' ';
+        texto += a;
+    }
     return texto;
 }
 
@@ -106,7 +113,8 @@ std::vector<std::string> FormasDoManual(const std::string& pagina)
         if (linha == ".br") {
             formas.emplace_back();
         } else if (linha != ".nh") {
-            formas.back() += " " + TextoTroff(linha);
+            formas.back() += ' ';
+            formas.back() += TextoTroff(linha);
         }
     }
     for (std::string& forma : formas) forma = Palavras(forma);

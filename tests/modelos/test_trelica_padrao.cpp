@@ -77,7 +77,10 @@ TEST(TrelicaPadrao, VerificacaoAchaSoIsostatica)
         GeraESalva(ParametrosDo(c), pasta.Caminho("t.dat"));
         const RotinasCalculo::Constatacoes achadas = RotinasCalculo::ConfereEstrutura();
         std::string lista;
-        for (const auto& a : achadas) lista += "\n" + LinhaDaConstatacao(a);
+        for (const auto& a : achadas) {
+            lista += '\n';
+            lista += LinhaDaConstatacao(a);
+        }
         ASSERT_EQ(achadas.size(), 1u) << Nome(c) << lista;
         EXPECT_EQ(achadas[0].Tipo, RotinasCalculo::Gravidade::Informacao) << Nome(c);
         EXPECT_NE(achadas[0].Texto.find("= 0: a estrutura é isostática"), std::string::npos) << achadas[0].Texto;

@@ -88,8 +88,12 @@ std::string Referencia(Real valor, int largura, int decimais)
         else ++corpo[i - 1];
     }
     const std::size_t antes = corpo.size() - d;
-    std::string texto = (std::signbit(valor) ? "-" : "") + corpo.substr(0, antes);
-    if (d > 0) texto += "." + corpo.substr(antes);
+    std::string texto = std::signbit(valor) ? "-" : "";
+    texto += corpo.substr(0, antes);
+    if (d > 0) {
+        texto += '.';
+        texto += corpo.substr(antes);
+    }
     return TextoEm(texto, largura);
 }
 
