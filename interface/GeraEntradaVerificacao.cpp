@@ -21,16 +21,23 @@ void TDadosEstruturaGeral::VerificarEstrutura1Click()
     AbreVerificacao(ConstatacoesDoModelo());
 }
 
-// The list, created at its first use beside the main window (or, on a
-// screen with no room beside it, where it covers no table), in front.
+// The list, created at its first use, in front: beside the main window
+// (or, on a screen with no room beside it, where it covers no table). The
+// main window may have moved or been maximised since the list was placed:
+// a list that would now lie over the tables, or come back over the main
+// window, is placed anew; one the user put clear of both stays there.
 void TDadosEstruturaGeral::AbreVerificacao(const RotinasCalculo::Constatacoes& lista)
 {
-    if (!Verificacao_) {
+    const bool nova = !Verificacao_;
+    if (nova) {
         Verificacao_ = new ListaConstatacoes(this);
         Verificacao_->AoEscolher = [this](const ItemDoModelo& item) { MostraItem(item); };
-        PoeSemCobrir(*Verificacao_, {frameGeometry(), AreaDasTabelas()},
-                     {frameGeometry().right() + 8, frameGeometry().top()});
     }
+    const QRect tabelas = AreaDasTabelas(), moldura = Verificacao_->frameGeometry();
+    const bool cobre =
+        moldura.intersects(tabelas) || (!Verificacao_->isVisible() && moldura.intersects(frameGeometry()));
+    if (nova || cobre)
+        PoeSemCobrir(*Verificacao_, {frameGeometry(), tabelas}, {frameGeometry().right() + 8, frameGeometry().top()});
     Verificacao_->Mostra(lista);
     Verificacao_->show();
     Verificacao_->raise();

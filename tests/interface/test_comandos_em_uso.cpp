@@ -272,6 +272,36 @@ TEST_F(ComandosEmUso, ListaNuncaCobreALinhaMostrada)
     EXPECT_FALSE(lista->frameGeometry().intersects(naTela));
 }
 
+// The main window moved or maximised after the list was placed: the list
+// opened again, closed meanwhile or left open, is placed anew off the
+// tables; one the user put clear of the window stays where it was put.
+TEST_F(ComandosEmUso, ListaAbertaDeNovoSaiDeCimaDasTabelas)
+{
+    p->dialogos.aAbrir = {CargasNosApoios()};
+    p->Dispara("Abrir2");
+    auto* lista = p->janela.findChild<QDialog*>("Verificacao");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->isVisible());
+    auto* grade = p->Filho<GradeEntrada>("StringGrid6");
+    p->MostraAbaDe(grade);
+    const QRect tabelas(grade->mapToGlobal(QPoint(0, 0)), grade->size());
+    for (const bool fechada : {true, false}) {
+        if (fechada) lista->hide();
+        lista->move(tabelas.topLeft());
+        ASSERT_TRUE(lista->frameGeometry().intersects(tabelas));
+        p->Dispara("VerificarEstrutura1");
+        EXPECT_TRUE(lista->isVisible()) << fechada;
+        EXPECT_FALSE(lista->frameGeometry().intersects(tabelas)) << fechada;
+    }
+    const QRect janela = p->janela.frameGeometry();
+    const QPoint fora(janela.left(), janela.bottom() + 1);
+    lista->hide();
+    lista->move(fora);
+    ASSERT_FALSE(lista->frameGeometry().intersects(janela));
+    p->Dispara("VerificarEstrutura1");
+    EXPECT_EQ(lista->pos(), fora);
+}
+
 // Salvar proposes the open file's name, "teste" for a new structure.
 TEST_F(ComandosEmUso, SalvarPropoeONomeDoArquivoAberto)
 {

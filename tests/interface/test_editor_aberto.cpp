@@ -137,6 +137,38 @@ TEST_F(EditorAberto, SalvarVerificarTrocarDeAbaEDeCasoGuardamOValor)
     EXPECT_EQ(p->Celula("StringGrid6", 3, 3), "-600");
 }
 
+// The editor a person opens with a second click on the current cell, after
+// a pause, typed into and left open: closing the window asks for the value,
+// and Calcular saves it before it analyses.
+TEST_F(EditorAberto, ValorNumEditorAbertoPorUmSegundoCliqueChegaAosComandos)
+{
+    const QString relatorio = p->Resultados();
+    GradeEntrada* g = Grade("StringGrid6");
+    p->MostraAbaDe(g);
+    const QPoint centro = g->visualRect(g->model()->index(2, 2)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::qWait(QApplication::doubleClickInterval() + 600);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    ASSERT_TRUE(g->Editando());
+    for (const QChar tecla : QString("-300")) QTest::keyClicks(QApplication::focusWidget(), QString(tecla));
+    ASSERT_TRUE(g->Editando());
+
+    p->dialogos.respostas = {Resposta::Cancelar};
+    p->janela.close();
+    EXPECT_EQ(p->dialogos.perguntas, QStringList{"Salvar as alterações em " + ponte + "?"});
+    EXPECT_TRUE(p->janela.isVisible());
+    EXPECT_EQ(CargaY3(), "-300");
+
+    p->dialogos.perguntas.clear();
+    p->dialogos.respostas = {Resposta::Sim};
+    p->Dispara("Calcula1");
+    EXPECT_EQ(p->dialogos.perguntas, QStringList{"As tabelas foram alteradas. Salvar antes de calcular?"});
+    EXPECT_NE(LeBytes("ponte.dat").find("-300"), std::string::npos);
+    EXPECT_NE(p->Resultados(), relatorio);
+    EXPECT_FALSE(p->janela.HaAlteracoes());
+}
+
 // The real timing of a click on the current cell: a second click after the
 // double-click interval opens its editor a moment later. Ctrl+V then still
 // pastes the block into the table, cell by cell.
