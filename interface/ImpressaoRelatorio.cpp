@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 
@@ -80,6 +81,10 @@ void ImpressaoRelatorio::Visualiza(const DadosRelatorio& dados)
     // The preview shows every page; its own print dialog may then ask for fewer.
     impressora_->setPrintRange(QPrinter::AllPages);
     dados_ = &dados;
+    // The dialog lays its pages out when first shown only: shown again, it
+    // would keep those of the document it showed then.
+    if (visualizada_) visualizacao_->findChild<QPrintPreviewWidget*>()->updatePreview();
+    visualizada_ = true;
     dialogos_.MostraModal(*visualizacao_);
     dados_ = nullptr;
 }

@@ -42,5 +42,6 @@ private:
     std::unique_ptr<QPrinter> impressora_;
     QPrintDialog* dialogo_ = nullptr;
     QPrintPreviewDialog* visualizacao_ = nullptr;
+    bool visualizada_ = false;               // the preview shown once
     const DadosRelatorio* dados_ = nullptr;  // while the preview is shown
 };

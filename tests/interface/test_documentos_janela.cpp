@@ -413,11 +413,24 @@ TEST_F(DocumentosJanela, ImprimeAsPaginasDoRelatorio)
 }
 
 // The preview lays out the document's pages, as many as the PDF has, and
-// prints them from its own button onto the same printer.
+// prints them from its own button onto the same printer; closed and shown
+// again for another structure, it shows that one's pages.
 TEST_F(DocumentosJanela, VisualizacaoMostraAsPaginasDoRelatorio)
 {
-    Abre("ponte.dat");
+    Abre("tres-barras.dat");
+    p.dialogos.aGravar = {Local("tres-barras.pdf")};
+    p.Dispara("ExportarRelatorio1");
+    const std::size_t paginasTresBarras = PaginasDoPdf(Local("tres-barras.pdf")).size();
+    ASSERT_NE(paginasTresBarras, 5u);
     int paginas = 0;
+    p.dialogos.aoMostrar = [&](QDialog& dialogo) {
+        paginas = dialogo.findChild<QPrintPreviewWidget*>()->pageCount();
+        dialogo.done(QDialog::Rejected);  // closed, as its window's close box does
+    };
+    p.Dispara("VisualizarImpressao1");
+    EXPECT_EQ(paginas, static_cast<int>(paginasTresBarras));
+
+    Abre("ponte.dat");
     p.dialogos.aoMostrar = [&](QDialog& dialogo) {
         EXPECT_EQ(dialogo.windowTitle(), "Visualizar impressão");
         auto* vista = dialogo.findChild<QPrintPreviewWidget*>();
