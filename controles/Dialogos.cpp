@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "controles/DialogoArquivos.h"
+#include "controles/DialogoCsv.h"
 
 namespace {
 const QString FiltroDados = QStringLiteral("Arquivos de dados (*.dat)");
@@ -65,6 +66,25 @@ std::optional<QString> DialogosQt::EscolheArquivoParaExportar(QWidget* pai, cons
     dialogo.selectFile(nomeProposto);
     PreparaDialogoDeArquivos(dialogo);
     return Escolhido(dialogo);
+}
+
+std::optional<QString> DialogosQt::EscolheArquivoParaGravar(QWidget* pai, const QString& titulo, const QString& filtro,
+                                                            const QString& nomeProposto)
+{
+    QFileDialog dialogo(pai, titulo, QString(), filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // "Documento PDF (*.pdf)" gives "pdf".
+    const qsizetype inicio = filtro.lastIndexOf(QStringLiteral("*.")), fim = filtro.indexOf(u')', inicio);
+    if (inicio >= 0 && fim > inicio) dialogo.setDefaultSuffix(filtro.mid(inicio + 2, fim - inicio - 2));
+    dialogo.selectFile(nomeProposto);
+    PreparaDialogoDeArquivos(dialogo);
+    return Escolhido(dialogo);
+}
+
+std::optional<EscolhaCsv> DialogosQt::EscolheArquivoCsv(QWidget* pai, const EscolhaCsv& proposta)
+{
+    return EscolheCsvNoDialogo(pai, proposta);
 }
 
 void DialogosQt::Mensagem(QWidget* pai, const QString& texto) { MostraMensagem(pai, texto, QMessageBox::NoIcon); }

@@ -12,6 +12,15 @@ class QWidget;
 // The answer to a question of the program.
 enum class Resposta { Sim, Nao, Cancelar };
 
+// Where the results go as CSV, and how: one file with a block per load
+// case or one file per table and case; fields parted by ";" with a decimal
+// comma (a spreadsheet in Portuguese) or by "," with a decimal point.
+struct EscolhaCsv {
+    QString Nome;
+    bool UmArquivoPorTabela = false;
+    bool PontoEVirgula = true;
+};
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -23,6 +32,15 @@ public:
                                                             const QString& pasta) = 0;
     // The picture file of a diagram (.svg, .png or .pdf), proposed as `nomeProposto`.
     virtual std::optional<QString> EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto) = 0;
+    // A file that a command writes, of the kind `filtro` names ("Documento
+    // PDF (*.pdf)", its extension added to a name without one), under the
+    // caption `titulo`, proposed as `nomeProposto`; a file of that name is
+    // replaced once the user says so.
+    virtual std::optional<QString> EscolheArquivoParaGravar(QWidget* pai, const QString& titulo, const QString& filtro,
+                                                           const QString& nomeProposto) = 0;
+    // The CSV file of the results with its choices, in one dialog that
+    // starts from `proposta`.
+    virtual std::optional<EscolhaCsv> EscolheArquivoCsv(QWidget* pai, const EscolhaCsv& proposta) = 0;
     // A plain message box captioned with the application title, no icon.
     virtual void Mensagem(QWidget* pai, const QString& texto) = 0;
     // The general error box: caption the application title, error icon.
@@ -43,6 +61,9 @@ public:
     std::optional<QString> EscolheArquivoParaSalvar(QWidget* pai, const QString& nomeProposto,
                                                     const QString& pasta) override;
     std::optional<QString> EscolheArquivoParaExportar(QWidget* pai, const QString& nomeProposto) override;
+    std::optional<QString> EscolheArquivoParaGravar(QWidget* pai, const QString& titulo, const QString& filtro,
+                                                   const QString& nomeProposto) override;
+    std::optional<EscolhaCsv> EscolheArquivoCsv(QWidget* pai, const EscolhaCsv& proposta) override;
     void Mensagem(QWidget* pai, const QString& texto) override;
     void Erro(QWidget* pai, const QString& texto) override;
     Resposta Pergunta(QWidget* pai, const QString& texto) override;

@@ -61,6 +61,7 @@ campos_do_pacote() {
   echo "$campos"
   grep -q '^Section: science$' <<<"$campos" && grep -q '^Maintainer: .*@' <<<"$campos" &&
     grep -q '^Depends: .*libqt6widgets6' <<<"$campos" && grep -q '^Depends: .*qt6-qpa-plugins' <<<"$campos" &&
+    grep -q '^Depends: .*libqt6printsupport6' <<<"$campos" &&
     grep -q '^Depends: .*qt6-translations-l10n' <<<"$campos" &&
     grep -q 'treliças planas' <<<"$campos" && grep -q 'plane trusses' <<<"$campos" &&
     [ "$(basename "$pacote")" = "quovara_${versao}_amd64.deb" ]

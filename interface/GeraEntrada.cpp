@@ -110,6 +110,7 @@ void TDadosEstruturaGeral::CriaMenu()
     Novo1 = item(arquivo, "Novo1", "Novo", &TDadosEstruturaGeral::Novo1Click);
     Abrir2 = item(arquivo, "Abrir2", "Abrir", &TDadosEstruturaGeral::Abrir2Click);
     Salvar1 = item(arquivo, "Salvar1", "Salvar", &TDadosEstruturaGeral::Salvar1Click);
+    CriaMenuDocumentos(arquivo);
     Recentes1 = arquivo->addMenu("Recentes");
     Recentes1->setObjectName("Recentes1");
     connect(Recentes1, &QMenu::aboutToShow, this, &TDadosEstruturaGeral::PreencheRecentes);

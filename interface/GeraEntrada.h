@@ -7,6 +7,7 @@
 // and edit it.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -22,6 +23,8 @@
 
 class Dialogos;
 class EdicaoEntrada;
+class ImpressaoRelatorio;
+struct DadosRelatorio;
 class ListaConstatacoes;
 class PaginaApoios;
 class PaginaBarras;
@@ -61,6 +64,10 @@ public:
     void SpeedButton6Click();
     void UpDown7Click();
     void VerificarEstrutura1Click();
+    void ExportarRelatorio1Click();
+    void ExportarResultados1Click();
+    void Imprimir1Click();
+    void VisualizarImpressao1Click();
 
     // Abrir's work on a file chosen elsewhere than in its dialog (the
     // command line, the menu "Recentes"): caption, tables, drawing, report
@@ -153,8 +160,9 @@ private:
     // the model no longer holds the current data file.
     void RegistraModelo(const QString& nome, const ResultadoComando& resultado);
     void RegistraLeitura(const QString& nome, const ResultadoComando& resultado);
-    // The tab "Diagramas" back to its hint: called wherever the results
-    // stop being those of the structure shown (a new file opened or read
+    // The tab "Diagramas" back to its hint, and no report's document nor
+    // CSV to make: called wherever the results stop being those of the
+    // structure shown (a new file opened or read
     // again, Novo, a stopped read, a calculation that failed).
     void LimpaDiagramas();
     void LimpaDesenho();
@@ -224,4 +232,19 @@ private:
     QAction* VerificarEstrutura1 = nullptr;
     ListaConstatacoes* Verificacao_ = nullptr;  // created at its first use
     RotinasCalculo::Constatacoes Equilibrio_;   // of the latest calculation of the current file
+
+    // The report's document and the results as CSV, of the latest
+    // calculation of the structure shown (GeraEntradaDocumentos.cpp).
+    void CriaMenuDocumentos(QMenu* arquivo);
+    void GuardaRelatorio(const ResultadoComando& calculo);
+    void EsqueceRelatorio();
+    bool RelatorioConfere(const std::string& paraQue);
+    QString NomeAoLado(const QString& extensao) const;
+    ImpressaoRelatorio& Impressao();
+    QAction *ExportarRelatorio1 = nullptr, *ExportarResultados1 = nullptr, *Imprimir1 = nullptr,
+            *VisualizarImpressao1 = nullptr;
+    std::shared_ptr<DadosRelatorio> relatorio_;
+    std::optional<RetratoEntrada> entradaDoRelatorio_;  // the input analysed
+    bool csvPorTabela_ = false, csvPontoEVirgula_ = true;  // as last chosen
+    ImpressaoRelatorio* Impressao_ = nullptr;            // created at its first use
 };

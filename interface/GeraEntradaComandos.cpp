@@ -200,7 +200,8 @@ ResultadoComando TDadosEstruturaGeral::DesenhaEstrutura()
 
 // Calculate: the report is named after the current data file, written by
 // the analysis and shown in "Resultados", its diagrams in "Diagramas", while
-// the tab "Desenho" stays in front, showing the structure analysed. The
+// the tab "Desenho" stays in front, showing the structure analysed; the
+// report's document and the CSV may then be made of it. The
 // analysis reads the model, which holds the data file as last read: a new
 // structure is saved first, a model left mixed by a stopped read is
 // refused, and tables changed since are saved first if the user wants them
@@ -217,6 +218,7 @@ void TDadosEstruturaGeral::Calcula1Click()
         return;
     }
     Resultados().Texto().setPlainText(Texto(resultado.Relatorio));
+    GuardaRelatorio(resultado);
     Diagramas().Mostra(FotografaAnalise(configuracao_.Titulo), NomeArquivoAtual_);
     MostraPagina(Desenho());
     if (!desenhoDoModelo_) MostraResultado(DesenhaEstrutura());
@@ -244,6 +246,7 @@ bool TDadosEstruturaGeral::ModeloPronto(const std::string& paraQue)
 void TDadosEstruturaGeral::LimpaDiagramas()
 {
     if (diagramas_) diagramas_->Limpa(NomeArquivoAtual_);
+    EsqueceRelatorio();
 }
 
 void TDadosEstruturaGeral::LimpaDesenho()

@@ -144,16 +144,21 @@ void PreparaPaginaA4(QPagedPaintDevice& dispositivo)
                                           QPageLayout::Millimeter));
 }
 
-void DesenhaRelatorio(QPagedPaintDevice& dispositivo, const DadosRelatorio& dados)
+void DesenhaRelatorio(QPagedPaintDevice& dispositivo, const DadosRelatorio& dados, PaginasPedidas pedidas)
 {
     Conteudo conteudo{TabelasDosDados(dados), {}};
     for (int lc = 1; lc <= dados.Estrutura.NumCasos(); ++lc) conteudo.casos.push_back(TabelasDoCaso(dados, lc));
     // First the pages counted, then painted with their total.
     PaginasRelatorio contagem(dispositivo, nullptr, dados.Estrutura.Titulo, NomeDoArquivo(dados), 0);
     Compoe(contagem, dados, conteudo);
+    const int total = contagem.Pagina();
+    const int de = std::max(1, pedidas.De), ate = pedidas.Ate > 0 ? std::min(pedidas.Ate, total) : total;
+    if (de > ate)
+        throw std::runtime_error("o relatório tem " + std::to_string(total) + (total == 1 ? " página" : " páginas") +
+                                 ": nenhuma das pedidas");
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) throw std::runtime_error("o documento não pôde ser começado");
-    PaginasRelatorio paginas(dispositivo, &pintor, dados.Estrutura.Titulo, NomeDoArquivo(dados), contagem.Pagina());
+    PaginasRelatorio paginas(dispositivo, &pintor, dados.Estrutura.Titulo, NomeDoArquivo(dados), total, de, ate);
     Compoe(paginas, dados, conteudo);
     if (!pintor.end()) throw std::runtime_error("o documento não pôde ser concluído");
 }

@@ -17,11 +17,19 @@ class QPagedPaintDevice;
 // bottom: what the PDF file uses, and a printer may start from.
 void PreparaPaginaA4(QPagedPaintDevice& dispositivo);
 
+// The pages a printer is asked for, from 1, both included; 0 at either end
+// for the first or the last.
+struct PaginasPedidas {
+    int De = 0, Ate = 0;
+};
+
 // Lays out the whole document on `dispositivo` (a QPdfWriter, a QPrinter,
 // the printer a QPrintPreviewWidget hands out), within its page layout as
-// it stands, and ends the painting. Needs a QGuiApplication. Throws
-// std::runtime_error when the device cannot be painted on.
-void DesenhaRelatorio(QPagedPaintDevice& dispositivo, const DadosRelatorio& dados);
+// it stands, and ends the painting; only the pages asked for reach the
+// device, each numbered of the whole. Needs a QGuiApplication. Throws
+// std::runtime_error when the device cannot be painted on, or when none of
+// the pages asked for is in the document (nothing then reaches it).
+void DesenhaRelatorio(QPagedPaintDevice& dispositivo, const DadosRelatorio& dados, PaginasPedidas pedidas = {});
 
 // The document as the bytes of a PDF file (A4, vector, its title the
 // structure's).

@@ -29,12 +29,14 @@ const QColor CinzaDaFaixa(90, 90, 90);
 } // namespace
 
 PaginasRelatorio::PaginasRelatorio(QPagedPaintDevice& dispositivo, QPainter* pintor, const std::string& titulo,
-                                   const std::string& arquivo, int total)
+                                   const std::string& arquivo, int total, int de, int ate)
     : dispositivo_(dispositivo),
       pintor_(pintor),
       titulo_(QString::fromStdString(titulo)),
       arquivo_(QString::fromStdString(arquivo)),
       total_(total),
+      de_(de),
+      ate_(ate),
       pixelsPorMm_(dispositivo.logicalDpiY() / 25.4),
       largura_(dispositivo.width()),
       altura_(dispositivo.height())
@@ -63,7 +65,7 @@ void PaginasRelatorio::ComecaPagina()
     ++pagina_;
     cursor_ = topo_;
     vazia_ = true;
-    if (!pintor_) return;
+    if (!Pintor()) return;
     Faixa();
     Pe();
 }
@@ -107,7 +109,8 @@ double PaginasRelatorio::Reserva(double altura)
 void PaginasRelatorio::NovaPagina()
 {
     if (vazia_) return;
-    if (pintor_) dispositivo_.newPage();
+    // The device begins on its first page: a new one only between two painted.
+    if (Pintada(pagina_) && Pintada(pagina_ + 1)) dispositivo_.newPage();
     ComecaPagina();
 }
 
@@ -123,8 +126,9 @@ void PaginasRelatorio::Paragrafo(const std::string& texto, EstiloTexto estilo)
     const int opcoes = Qt::AlignLeft | Qt::TextWordWrap;
     const QRectF caixa = m.boundingRect(QRectF(0, 0, largura_, 1e6), opcoes, q);
     const double topo = Reserva(caixa.height());
-    if (!pintor_) return;
-    pintor_->setFont(Fonte(estilo));
-    pintor_->setPen(Qt::black);
-    pintor_->drawText(QRectF(0, topo, largura_, caixa.height()), opcoes, q);
+    QPainter* pintor = Pintor();
+    if (!pintor) return;
+    pintor->setFont(Fonte(estilo));
+    pintor->setPen(Qt::black);
+    pintor->drawText(QRectF(0, topo, largura_, caixa.height()), opcoes, q);
 }

@@ -7,7 +7,9 @@
 // device's pixels; fonts in points, measured for the device.
 //
 // The document is laid out twice: first without a painter, only to count
-// the pages, then painted with the total known.
+// the pages, then painted with the total known. A printer may ask for some
+// of the pages alone: the others are laid out as ever, but not painted, and
+// the device gets only the pages asked for.
 #include <string>
 
 #include <QFont>
@@ -23,11 +25,13 @@ class PaginasRelatorio {
 public:
     // Begins the first page. `pintor`, active on `dispositivo`, or null to
     // count only; `total` is the number of pages the foot tells (0 while
-    // counting).
+    // counting); pages `de` to `ate` (from 1, both included) are painted.
     PaginasRelatorio(QPagedPaintDevice& dispositivo, QPainter* pintor, const std::string& titulo,
-                     const std::string& arquivo, int total);
+                     const std::string& arquivo, int total, int de = 1, int ate = 1 << 30);
 
-    QPainter* Pintor() const { return pintor_; }
+    // The painter, while the current page is one to paint; else null, and
+    // what would be drawn on it is only laid out.
+    QPainter* Pintor() const { return Pintada(pagina_) ? pintor_ : nullptr; }
     double Mm(double milimetros) const { return milimetros * pixelsPorMm_; }
     double Largura() const { return largura_; }
     int Pagina() const { return pagina_; }
@@ -51,6 +55,7 @@ public:
     void Paragrafo(const std::string& texto, EstiloTexto estilo);
 
 private:
+    bool Pintada(int pagina) const { return pintor_ && pagina >= de_ && pagina <= ate_; }
     void ComecaPagina();
     void Faixa();
     void Pe();
@@ -59,6 +64,7 @@ private:
     QPainter* pintor_;
     QString titulo_, arquivo_;
     int total_;
+    int de_, ate_;
     double pixelsPorMm_;
     double largura_, altura_;  // the device's paint area
     double topo_, base_;       // of the area between the band and the foot

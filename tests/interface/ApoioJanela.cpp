@@ -62,6 +62,26 @@ std::optional<QString> DialogosDeTeste::EscolheArquivoParaExportar(QWidget*, con
     return Tira(aExportar);
 }
 
+std::optional<QString> DialogosDeTeste::EscolheArquivoParaGravar(QWidget*, const QString& titulo, const QString&,
+                                                                  const QString& nomeProposto)
+{
+    titulosGravar << titulo;
+    nomesPropostosGravar << nomeProposto;
+    if (aGravar.empty()) return std::nullopt;
+    auto r = aGravar.front();
+    aGravar.pop_front();
+    return r;
+}
+
+std::optional<EscolhaCsv> DialogosDeTeste::EscolheArquivoCsv(QWidget*, const EscolhaCsv& proposta)
+{
+    propostasCsv << proposta;
+    if (escolhasCsv.empty()) return std::nullopt;
+    auto r = escolhasCsv.front();
+    escolhasCsv.pop_front();
+    return r;
+}
+
 std::optional<QColor> DialogosDeTeste::EscolheCor(QWidget*, const QColor& inicial)
 {
     coresIniciais << inicial;

@@ -36,11 +36,20 @@ public:
     QStringList pastasIniciais;  // where each file dialog started
     QList<QColor> coresIniciais;
     std::function<void(QDialog&)> aoMostrar;  // what the "person" does in a modal dialog
+    // The files of the documents (the report's PDF), with the captions and
+    // the names proposed; the CSV's choices, with the proposals.
+    std::deque<std::optional<QString>> aGravar;
+    QStringList titulosGravar, nomesPropostosGravar;
+    std::deque<std::optional<EscolhaCsv>> escolhasCsv;
+    QList<EscolhaCsv> propostasCsv;
 
     std::optional<QString> EscolheArquivoParaAbrir(QWidget*, const QString& pasta) override;
     std::optional<QString> EscolheArquivoParaSalvar(QWidget*, const QString& nomeProposto,
                                                     const QString& pasta) override;
     std::optional<QString> EscolheArquivoParaExportar(QWidget*, const QString& nomeProposto) override;
+    std::optional<QString> EscolheArquivoParaGravar(QWidget*, const QString& titulo, const QString& filtro,
+                                                   const QString& nomeProposto) override;
+    std::optional<EscolhaCsv> EscolheArquivoCsv(QWidget*, const EscolhaCsv& proposta) override;
     void Mensagem(QWidget*, const QString& texto) override { mensagens << texto; }
     void Erro(QWidget*, const QString& texto) override { erros << texto; }
     Resposta Pergunta(QWidget*, const QString& texto) override;

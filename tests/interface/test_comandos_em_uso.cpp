@@ -319,7 +319,7 @@ TEST_F(ComandosEmUso, AtalhosDeTecladoDosComandos)
     const std::pair<const char*, QKeySequence> atalhos[] = {
         {"Novo1", QKeySequence("Ctrl+N")},   {"Abrir2", QKeySequence("Ctrl+O")},
         {"Salvar1", QKeySequence("Ctrl+S")}, {"Calcula1", QKeySequence("F9")},
-        {"desenhaestrutura1", QKeySequence("F5")},
+        {"desenhaestrutura1", QKeySequence("F5")}, {"Imprimir1", QKeySequence("Ctrl+P")},
     };
     for (const auto& [acao, tecla] : atalhos) EXPECT_EQ(p->Filho<QAction>(acao)->shortcut(), tecla) << acao;
 

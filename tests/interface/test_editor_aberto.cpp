@@ -107,6 +107,30 @@ TEST_F(EditorAberto, CalcularSalvaOValorNoEditorAntesDeAnalisar)
     EXPECT_FALSE(p->janela.HaAlteracoes());
 }
 
+// The report's document and the CSV see the value in the editor: the
+// tables then differ from what was analysed, and each command asks to
+// save and calculate again; Sim writes the document of the new value.
+TEST_F(EditorAberto, DocumentosVeemOValorNoEditor)
+{
+    for (const char* acao : {"ExportarRelatorio1", "ExportarResultados1", "Imprimir1", "VisualizarImpressao1"}) {
+        CargaDigitada();
+        p->dialogos.perguntas.clear();
+        p->dialogos.respostas = {Resposta::Cancelar};
+        p->Dispara(acao);
+        EXPECT_EQ(p->dialogos.perguntas.size(), 1) << acao;
+        EXPECT_TRUE(p->dialogos.perguntas.value(0).startsWith("As tabelas mudaram desde o último cálculo.")) << acao;
+        EXPECT_EQ(CargaY3(), "-300") << acao;
+        p->Dispara("Desfazer1");
+    }
+    CargaDigitada();
+    p->dialogos.respostas = {Resposta::Sim};
+    p->dialogos.escolhasCsv = {EscolhaCsv{Local("r.csv")}};
+    p->Dispara("ExportarResultados1");
+    EXPECT_NE(LeBytes("ponte.dat").find("-300"), std::string::npos);
+    EXPECT_TRUE(ArquivoExiste("r.csv"));
+    EXPECT_TRUE(p->dialogos.mensagens.isEmpty()) << p->dialogos.mensagens.join('|').toStdString();
+}
+
 // Salvar, Verificar estrutura, another tab and another load case keep the
 // value too.
 TEST_F(EditorAberto, SalvarVerificarTrocarDeAbaEDeCasoGuardamOValor)

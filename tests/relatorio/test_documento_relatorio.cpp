@@ -67,6 +67,55 @@ TEST_F(DocumentoRelatorio, OutroPapelOutrasPaginas)
     EXPECT_NE(texto.find("Página " + std::to_string(paginas) + " de " + std::to_string(paginas)), std::string::npos);
 }
 
+// The pages of pdftotext's text, apart.
+std::vector<std::string> Paginas(const std::string& texto)
+{
+    std::vector<std::string> paginas;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find('\f', inicio)) != std::string::npos; inicio = fim + 1)
+        paginas.push_back(texto.substr(inicio, fim - inicio));
+    return paginas;
+}
+
+// A printer asked for some pages gets those alone, each as in the whole
+// document and numbered of the whole; asked for none that there is, it
+// gets nothing, and the reason says how many there are.
+TEST_F(DocumentoRelatorio, SoAsPaginasPedidas)
+{
+    GravaBytes(pasta.Caminho("inteiro.pdf"), RelatorioPdf(*dados));
+    const std::vector<std::string> inteiro = Paginas(Texto(pasta.Caminho("inteiro.pdf")));
+    ASSERT_EQ(inteiro.size(), 5u);
+    struct Caso {
+        PaginasPedidas pedidas;
+        std::size_t de, ate;  // from 1, in the whole document
+    };
+    const Caso casos[] = {{{2, 3}, 2, 3}, {{4, 0}, 4, 5}, {{0, 1}, 1, 1}, {{5, 9}, 5, 5}};
+    for (const Caso& c : casos) {
+        const std::string nome = pasta.Caminho("parte.pdf");
+        {
+            QPrinter impressora(QPrinter::HighResolution);
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(QString::fromStdString(nome));
+            PreparaPaginaA4(impressora);
+            DesenhaRelatorio(impressora, *dados, c.pedidas);
+        }
+        const std::vector<std::string> esperadas(inteiro.begin() + static_cast<long>(c.de) - 1,
+                                                 inteiro.begin() + static_cast<long>(c.ate));
+        EXPECT_EQ(Paginas(Texto(nome)), esperadas) << c.pedidas.De << "-" << c.pedidas.Ate;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString(pasta.Caminho("nada.pdf")));
+    PreparaPaginaA4(impressora);
+    try {
+        DesenhaRelatorio(impressora, *dados, {6, 9});
+        ADD_FAILURE() << "desenhou páginas que não há";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "o relatório tem 5 páginas: nenhuma das pedidas");
+    }
+    EXPECT_FALSE(ArquivoExiste(pasta.Caminho("nada.pdf")));
+}
+
 // The rows marked in a table of results, by their first cell.
 std::vector<std::string> Marcadas(const TabelaRelatorio& t, const std::string& marca)
 {
