@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "calculo/Modelo.h"
 #include "comandos/Comandos.h"
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
@@ -156,11 +157,13 @@ void TDadosEstruturaGeral::analisadados1Click()
         MostraResultado(resultado);
 }
 
-// Draws when a data file is current and the model holds it, on the tab
-// "Desenho".
+// Draws when a data file is current and the model holds it, or when the
+// model holds a new structure made from a standard truss, on the tab
+// "Desenho"; a new structure of nothing but typing is not drawn.
 void TDadosEstruturaGeral::desenhaestrutura1Click()
 {
-    if (NomeArquivoAtual_.isEmpty() || !ModeloConfere("desenhar")) return;
+    if (NomeArquivoAtual_.isEmpty() && RotinasCalculo::NumNos == 0) return;
+    if (!ModeloConfere("desenhar")) return;
     MostraResultado(DesenhaNaAba());
 }
 
