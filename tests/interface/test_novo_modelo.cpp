@@ -89,6 +89,15 @@ protected:
         p.dialogos.aoMostrar = nullptr;
     }
     std::string Tabelas() { return TextoArquivoDados(p.janela.Estado()); }
+    // The tab a new truss is shown on: "Modelo", where the window has one,
+    // else "Desenho".
+    QString AbaDaTrelica()
+    {
+        auto* abas = p.Filho<QTabWidget>("PageControl1");
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i) == "Modelo") return abas->widget(i)->objectName();
+        return "TabSheet5";
+    }
     // The caption, once the changes' own update of it has run.
     QString Legenda()
     {
@@ -162,6 +171,27 @@ TEST_F(NovoModelo, FigurasSeguemOTipoEOsParametros)
     EXPECT_EQ(p.Linhas("StringGrid3"), 1);
     EXPECT_TRUE(p.dialogos.perguntas.isEmpty());
     EXPECT_FALSE(p.Filho<QAction>("Desfazer1")->isEnabled());
+}
+
+// The arrows go from type to type over the headings, which are never chosen.
+TEST(NovoModeloTipos, SetasPassamPorCimaDosTitulos)
+{
+    TNovoModelo dialogo;
+    dialogo.show();
+    Pessoa a(dialogo);
+    auto* lista = a.Campo<QListWidget>("ListaTipos");
+    a.Escolhe(TipoTrelica::WarrenMontantes);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentItem()->text(), "Fink (W)");
+    EXPECT_TRUE(dialogo.Trelica());
+    EXPECT_EQ(dialogo.Trelica()->Titulo.rfind("Tesoura Fink", 0), 0u);
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(lista->currentItem()->text(), "Warren com montantes");
+    EXPECT_EQ(dialogo.Trelica()->Titulo.rfind("Treliça Warren com montantes", 0), 0u);
+    a.Escolhe(TipoTrelica::Pratt);
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(lista->currentItem()->text(), "Pratt");
 }
 
 // Each value refused is told in the generator's own sentence, which
@@ -317,7 +347,7 @@ TEST_F(NovoModelo, TabelasDoArquivoDeGera)
         });
         EXPECT_EQ(Legenda(), "*Quovara") << c.nome;
         EXPECT_TRUE(p.janela.NomeArquivoAtual().isEmpty());
-        EXPECT_EQ(p.AbaAtual(), "TabSheet5") << c.nome;
+        EXPECT_EQ(p.AbaAtual(), AbaDaTrelica()) << c.nome;
         EXPECT_FALSE(EmBranco(p.Figura())) << c.nome;
         const QString salvo = Local(QString(c.nome) + ".dat");
         p.dialogos.aSalvar = {salvo};
