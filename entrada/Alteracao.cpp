@@ -18,12 +18,35 @@ void MostraCasoDe(EstadoEntrada& estado, Tabela t, int caso)
     if (t == Tabela::Cargas && caso != estado.CasoMostrado()) estado.MostraCaso(caso);
 }
 
+// Each table as the picture holds it, then the load cases and the title,
+// every view told.
+void Restaura(EstadoEntrada& estado, const FotoEntrada& foto)
+{
+    for (const FotoTabela& f : foto.tabelas) {
+        TabelaEntrada grade = f.grade;
+        estado.Grade(f.tabela).TrocaConteudo(grade);
+        estado.Caixa(f.tabela) = f.caixa;
+        if (estado.ContagemMudou) estado.ContagemMudou(f.tabela);
+    }
+    estado.RestauraCasos(foto.casos);
+    estado.Configuracao.Titulo = foto.titulo;
+    if (estado.TituloEstruturaMudou) estado.TituloEstruturaMudou();
+}
+
 } // namespace
 
 FotoTabela Fotografa(const EstadoEntrada& estado, Tabela t)
 {
     FotoTabela foto{t, CasoDaTabela(estado, t), estado.Grade(t), estado.Caixa(t)};
     foto.grade.observador = {};
+    return foto;
+}
+
+FotoEntrada FotografaEntrada(const EstadoEntrada& estado)
+{
+    FotoEntrada foto{{}, estado.Casos(), estado.Configuracao.Titulo};
+    for (const Tabela t : TodasAsTabelas)
+        if (t != Tabela::Cargas) foto.tabelas.push_back(Fotografa(estado, t));
     return foto;
 }
 
@@ -57,8 +80,14 @@ Alteracao Alteracao::DosCasos(ConjuntoDeCasos antes, ConjuntoDeCasos depois)
     return Alteracao(DeCasos{std::move(antes), std::move(depois)});
 }
 
+Alteracao Alteracao::DaEntrada(FotoEntrada antes, const EstadoEntrada& depois)
+{
+    return Alteracao(DeEntrada{std::move(antes), FotografaEntrada(depois)});
+}
+
 bool Alteracao::Vazia() const
 {
+    if (std::holds_alternative<DeEntrada>(mudanca_)) return false;
     if (const auto* t = std::get_if<DeTabela>(&mudanca_))
         return t->celulas.empty() && t->linhasAntes == t->linhasDepois && MesmaCaixa(t->caixaAntes, t->caixaDepois);
     if (const auto* t = std::get_if<DeTitulo>(&mudanca_)) return t->antes == t->depois;
@@ -93,6 +122,8 @@ void Alteracao::Aplica(EstadoEntrada& estado, bool desfazendo) const
         if (estado.TituloCargaMudou) estado.TituloCargaMudou();
     } else if (const auto* c = std::get_if<DeCasos>(&mudanca_)) {
         estado.RestauraCasos(desfazendo ? c->antes : c->depois);
+    } else if (const auto* e = std::get_if<DeEntrada>(&mudanca_)) {
+        Restaura(estado, desfazendo ? e->antes : e->depois);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // One change of the input, kept so that it can be undone and done again:
 // the cells, row count and count box of a table (the loads table of one
-// load case), a title, or the set of load cases. A change is recorded as
-// what it left against what was there before, whoever made it (a cell
-// typed, a paste, a count handler, a case added), and undoing it puts back
-// exactly what was there, hidden rows included, without running the count
-// handlers again.
+// load case), a title, the set of load cases, or the whole input replaced
+// at once. A change is recorded as what it left against what was there
+// before, whoever made it (a cell typed, a paste, a count handler, a case
+// added), and undoing it puts back exactly what was there, hidden rows
+// included, without running the count handlers again.
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +21,16 @@ struct FotoTabela {
 };
 FotoTabela Fotografa(const EstadoEntrada& estado, Tabela t);
 
+// The whole input as it stands, before one gesture replaces it: every
+// table but the loads with its hidden rows and count box, every load case,
+// the structure's title.
+struct FotoEntrada {
+    std::vector<FotoTabela> tabelas;
+    ConjuntoDeCasos casos;
+    std::string titulo;
+};
+FotoEntrada FotografaEntrada(const EstadoEntrada& estado);
+
 class Alteracao {
 public:
     // A change typed bit by bit into one place (a count box, a title box)
@@ -35,6 +45,10 @@ public:
     // The structure's title, as the settings dialog left it.
     static Alteracao DoTituloDaEstrutura(std::string antes, std::string depois);
     static Alteracao DosCasos(ConjuntoDeCasos antes, ConjuntoDeCasos depois);
+    // The whole input replaced (a standard truss made in place of what the
+    // tables held): undone, every table, count, load case and title is put
+    // back as the picture holds it.
+    static Alteracao DaEntrada(FotoEntrada antes, const EstadoEntrada& depois);
 
     // Nothing changed: nothing to undo.
     bool Vazia() const;
@@ -67,9 +81,12 @@ private:
     struct DeCasos {
         ConjuntoDeCasos antes, depois;
     };
+    struct DeEntrada {
+        FotoEntrada antes, depois;
+    };
 
-    explicit Alteracao(std::variant<DeTabela, DeTitulo, DeCasos> mudanca) : mudanca_(std::move(mudanca)) {}
+    explicit Alteracao(std::variant<DeTabela, DeTitulo, DeCasos, DeEntrada> mudanca) : mudanca_(std::move(mudanca)) {}
     void Aplica(EstadoEntrada& estado, bool desfazendo) const;
 
-    std::variant<DeTabela, DeTitulo, DeCasos> mudanca_;
+    std::variant<DeTabela, DeTitulo, DeCasos, DeEntrada> mudanca_;
 };

@@ -108,6 +108,8 @@ void TDadosEstruturaGeral::CriaMenu()
     };
     QMenu* arquivo = menuBar()->addMenu("Arquivo");
     Novo1 = item(arquivo, "Novo1", "Novo", &TDadosEstruturaGeral::Novo1Click);
+    NovoAPartirDeModelo1 = item(arquivo, "NovoAPartirDeModelo1", "Novo a partir de modelo…",
+                                &TDadosEstruturaGeral::NovoAPartirDeModelo1Click);
     Abrir2 = item(arquivo, "Abrir2", "Abrir", &TDadosEstruturaGeral::Abrir2Click);
     Salvar1 = item(arquivo, "Salvar1", "Salvar", &TDadosEstruturaGeral::Salvar1Click);
     CriaMenuDocumentos(arquivo);
@@ -125,6 +127,7 @@ void TDadosEstruturaGeral::CriaMenu()
                                &TDadosEstruturaGeral::VerificarEstrutura1Click);
     // The usual keys of these commands, shown beside them in the menus.
     Novo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    NovoAPartirDeModelo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     Abrir2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Salvar1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Calcula1->setShortcut(QKeySequence(Qt::Key_F9));

@@ -39,6 +39,10 @@ class QStatusBar;
 class QTabWidget;
 class TAboutBox;
 class TConfig;
+class TNovoModelo;
+namespace ModelosTrelica {
+struct TrelicaGerada;
+}
 
 class TDadosEstruturaGeral : public QMainWindow {
     Q_OBJECT
@@ -54,6 +58,7 @@ public:
 
     // The commands, as the menu, the tool bar and the shift spinner run them.
     void Novo1Click();
+    void NovoAPartirDeModelo1Click();
     void Abrir2Click();
     void Salvar1Click();
     void Sair1Click();
@@ -86,6 +91,7 @@ public:
     PaginaDiagramas& Diagramas();
     TAboutBox& AboutBox();
     TConfig& Config();
+    TNovoModelo& NovoModelo();
     // Every page built, as if each tab had been shown once.
     void ConstroiPaginas();
 
@@ -148,7 +154,8 @@ private:
     // Verificar estrutura, desenha estrutura): there is a current data file
     // and the model holds it. Without a file, a new structure is saved
     // through the save dialog first (SemArquivo::Salva) or the command
-    // stops quietly (SemArquivo::Para).
+    // stops quietly (SemArquivo::Para) unless the model holds a standard
+    // truss made in the window.
     enum class SemArquivo { Salva, Para };
     bool ModeloDoArquivoAtual(const std::string& paraQue, SemArquivo semArquivo);
     // The guard, then changed tables saved first if the user wants them
@@ -220,6 +227,21 @@ private:
     PaginaDiagramas* diagramas_ = nullptr;
     TAboutBox* AboutBox_ = nullptr;
     TConfig* Config_ = nullptr;
+
+    // A standard truss in place of the input, and the document it replaced
+    // kept for Desfazer (GeraEntradaModelo.cpp).
+    struct Documento;
+    Documento DocumentoAtual() const;
+    void RestauraDocumento(const Documento& documento);
+    // The drawing of the document Desfazer or Refazer put back.
+    void RedesenhaDocumento();
+    void ApagaResultados();
+    void PreencheTrelica(const ModelosTrelica::TrelicaGerada& trelica, std::shared_ptr<const Documento> antes,
+                         ResultadoComando& modelo);
+    void PoeTrelica(const ModelosTrelica::TrelicaGerada& trelica);
+    QAction* NovoAPartirDeModelo1 = nullptr;
+    TNovoModelo* NovoModelo_ = nullptr;
+    std::optional<bool> redesenho_;  // whether to draw the document put back, or clear the drawing
 
     // The check of the structure (GeraEntradaVerificacao.cpp).
     void MostraItem(const RotinasCalculo::ItemDoModelo& item);

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "calculo/Modelo.h"
 #include "comandos/Comandos.h"
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
@@ -156,8 +157,9 @@ void TDadosEstruturaGeral::analisadados1Click()
         MostraResultado(resultado);
 }
 
-// Draws when a data file is current and the model holds it, on the tab
-// "Desenho".
+// Draws when a data file is current and the model holds it, or when the
+// model holds a new structure made from a standard truss, on the tab
+// "Desenho"; a new structure of nothing but typing is not drawn.
 void TDadosEstruturaGeral::desenhaestrutura1Click()
 {
     if (!ModeloDoArquivoAtual("desenhar", SemArquivo::Para)) return;
@@ -174,7 +176,12 @@ bool TDadosEstruturaGeral::ModeloConfere(const std::string& paraQue)
 
 bool TDadosEstruturaGeral::ModeloDoArquivoAtual(const std::string& paraQue, SemArquivo semArquivo)
 {
-    if (NomeArquivoAtual_.isEmpty() && (semArquivo == SemArquivo::Para || !SalvaComDialogo())) return false;
+    if (NomeArquivoAtual_.isEmpty()) {
+        // A standard truss made in the window is in the model before it has
+        // a name; a structure of nothing but typing is not.
+        const bool geradaNoModelo = RotinasCalculo::NumNos > 0;
+        if (semArquivo == SemArquivo::Para ? !geradaNoModelo : !SalvaComDialogo()) return false;
+    }
     return ModeloConfere(paraQue);
 }
 

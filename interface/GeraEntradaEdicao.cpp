@@ -35,6 +35,7 @@ void TDadosEstruturaGeral::Desfaz()
 {
     ConcluiEdicoes();
     edicao_->Pilha().undo();
+    RedesenhaDocumento();
     AgendaLegenda();
 }
 
@@ -42,6 +43,7 @@ void TDadosEstruturaGeral::Refaz()
 {
     ConcluiEdicoes();
     edicao_->Pilha().redo();
+    RedesenhaDocumento();
     AgendaLegenda();
 }
 

@@ -14,19 +14,22 @@ namespace {
 struct Opcao {
     const char* nome;
     std::size_t valores;  // how many values follow it
-    const char* oQue;     // what it takes, as the messages say it
+    // What it takes, as the messages say it: the generator's own words for
+    // a parameter of one value (the panels' range depends on the type and
+    // the chord), else these.
+    std::optional<Parametro> parametro;
+    const char* oQue;
 };
 
-// The panels' range depends on the type and the chord: OQueDosPaineis.
 const Opcao Opcoes[] = {
-    {"--vao", 1, "o vão, maior que 0"},
-    {"--altura", 1, "a altura, maior que 0"},
-    {"--paineis", 1, ""},
-    {"--carga", 1, "a carga em cada nó, um número (positivo para baixo)"},
-    {"--banzo", 1, "o banzo carregado, superior ou inferior"},
-    {"--modulo", 1, "o módulo de elasticidade, maior que 0"},
-    {"--area", 1, "a área de todas as barras, maior que 0"},
-    {"--areas", 3, "as áreas dos banzos, das diagonais e dos montantes, cada uma maior que 0"},
+    {"--vao", 1, Parametro::Vao, ""},
+    {"--altura", 1, Parametro::Altura, ""},
+    {"--paineis", 1, Parametro::Paineis, ""},
+    {"--carga", 1, Parametro::Carga, ""},
+    {"--banzo", 1, std::nullopt, "o banzo carregado, superior ou inferior"},
+    {"--modulo", 1, Parametro::Modulo, ""},
+    {"--area", 1, std::nullopt, "a área de todas as barras, maior que 0"},
+    {"--areas", 3, std::nullopt, "as áreas dos banzos, das diagonais e dos montantes, cada uma maior que 0"},
 };
 
 const Opcao* OpcaoDoNome(std::string_view nome)
@@ -36,6 +39,12 @@ const Opcao* OpcaoDoNome(std::string_view nome)
 }
 
 using Erro = std::string;
+
+// What the option takes for a truss of that type loaded on that chord.
+std::string OQue(const Opcao& o, TipoTrelica tipo, Banzo banzo)
+{
+    return o.parametro ? OQueAceita(*o.parametro, tipo, banzo) : o.oQue;
+}
 
 // The options as given, their values still text, and the file names.
 struct Dadas {
@@ -56,8 +65,9 @@ std::string ListaDeTipos()
 }
 
 // The arguments after the type: each option with its values, the rest
-// file names ("-" too, and everything after "--").
-std::variant<Dadas, Erro> Separa(const std::vector<std::string>& a)
+// file names ("-" too, and everything after "--"). An option without its
+// values is told what it takes on the type's usual chord.
+std::variant<Dadas, Erro> Separa(const std::vector<std::string>& a, TipoTrelica tipo)
 {
     Dadas d;
     bool soArquivos = false;
@@ -75,7 +85,8 @@ std::variant<Dadas, Erro> Separa(const std::vector<std::string>& a)
         if (!o) return Erro("opção desconhecida para --gera: " + arg + ".");
         if (d.Tem(arg)) return Erro(arg + " dada duas vezes.");
         if (a.size() - i - 1 < o->valores)
-            return Erro(arg + (o->valores == 1 ? " pede um valor: " : " pede três valores: ") + o->oQue + ".");
+            return Erro(arg + (o->valores == 1 ? " pede um valor: " : " pede três valores: ") +
+                        OQue(*o, tipo, BanzoPadrao(tipo)) + ".");
         d.valores[arg].assign(a.begin() + static_cast<std::ptrdiff_t>(i + 1),
                               a.begin() + static_cast<std::ptrdiff_t>(i + 1 + o->valores));
         i += o->valores;
@@ -83,22 +94,15 @@ std::variant<Dadas, Erro> Separa(const std::vector<std::string>& a)
     return d;
 }
 
-// "o número de painéis, de 2 a 50, em número par", as the type on that
-// chord takes them.
-std::string OQueDosPaineis(TipoTrelica tipo, Banzo banzo)
-{
-    const FaixaPaineis f = FaixaDePaineis(tipo, banzo);
-    return std::string("o número de painéis") + (EhTesoura(tipo) ? " por água" : "") + ", de " +
-           std::to_string(f.Minimo) + " a " + std::to_string(f.Maximo) + (f.Passo == 2 ? ", em número par" : "");
-}
-
-std::optional<Erro> LeReal(const Dadas& d, const char* nome, std::size_t k, Real& valor)
+std::optional<Erro> LeReal(const Dadas& d, const char* nome, std::size_t k, Real& valor, TipoTrelica tipo,
+                           Banzo banzo)
 {
     const std::string& dado = d.valores.find(nome)->second[k];
     std::string texto = dado;
     TrocaVirgulaDecimal(texto);
     if (TextoEhReal(texto, valor)) return std::nullopt;
-    return std::string(nome) + ": \"" + dado + "\" não é um número; dê " + OpcaoDoNome(nome)->oQue + ".";
+    return std::string(nome) + ": \"" + dado + "\" não é um número; dê " + OQue(*OpcaoDoNome(nome), tipo, banzo) +
+           ".";
 }
 
 std::optional<Erro> LeBanzo(const Dadas& d, ParametrosTrelica& p)
@@ -119,13 +123,11 @@ std::optional<Erro> LeNumeros(const Dadas& d, ParametrosTrelica& p)
 {
     const Banzo banzo = p.BanzoCarregado.value_or(BanzoPadrao(p.Tipo));
     for (const char* nome : {"--vao", "--altura", "--paineis"})
-        if (!d.Tem(nome)) {
-            const std::string oQue = OpcaoDoNome(nome)->oQue;
-            return "falta " + std::string(nome) + ": " + (oQue.empty() ? OQueDosPaineis(p.Tipo, banzo) : oQue) + ".";
-        }
+        if (!d.Tem(nome)) return "falta " + std::string(nome) + ": " + OQue(*OpcaoDoNome(nome), p.Tipo, banzo) + ".";
     const std::string& paineis = d.valores.find("--paineis")->second[0];
     if (!TextoEhInteiro(paineis, p.Paineis))
-        return "--paineis: \"" + paineis + "\" não é um número inteiro; dê " + OQueDosPaineis(p.Tipo, banzo) + ".";
+        return "--paineis: \"" + paineis + "\" não é um número inteiro; dê " +
+               OQueAceita(Parametro::Paineis, p.Tipo, banzo) + ".";
     if (d.Tem("--area") && d.Tem("--areas")) return Erro("use --area ou --areas, não as duas.");
     if (d.Tem("--areas")) p.Areas.assign(3, 0);
     const std::pair<const char*, Real*> reais[] = {{"--vao", &p.Vao},     {"--altura", &p.Altura},
@@ -133,9 +135,9 @@ std::optional<Erro> LeNumeros(const Dadas& d, ParametrosTrelica& p)
                                                    {"--area", &p.Areas[0]}};
     for (const auto& [nome, valor] : reais)
         if (d.Tem(nome))
-            if (auto erro = LeReal(d, nome, 0, *valor)) return erro;
+            if (auto erro = LeReal(d, nome, 0, *valor, p.Tipo, banzo)) return erro;
     for (std::size_t k = 0; k < 3 && d.Tem("--areas"); ++k)
-        if (auto erro = LeReal(d, "--areas", k, p.Areas[k])) return erro;
+        if (auto erro = LeReal(d, "--areas", k, p.Areas[k], p.Tipo, banzo)) return erro;
     return std::nullopt;
 }
 
@@ -171,7 +173,7 @@ std::variant<PedidoGera, std::string> LeOpcoesGera(const std::vector<std::string
     const auto tipo = TipoDoIdentificador(argumentos[1]);
     if (!tipo) return "tipo de treliça desconhecido: " + argumentos[1] + " (use " + ListaDeTipos() + ").";
     p.Tipo = *tipo;
-    const auto separadas = Separa(argumentos);
+    const auto separadas = Separa(argumentos, p.Tipo);
     if (const Erro* erro = std::get_if<Erro>(&separadas)) return *erro;
     const Dadas& d = std::get<Dadas>(separadas);
 

@@ -199,6 +199,21 @@ FaixaPaineis FaixaDePaineis(TipoTrelica tipo, Banzo banzo)
     return f;
 }
 
+std::string OQueAceita(Parametro sobre, TipoTrelica tipo, Banzo banzo)
+{
+    switch (sobre) {
+    case Parametro::Vao: return "o vão, maior que 0";
+    case Parametro::Altura: return "a altura, maior que 0";
+    case Parametro::Carga: return "a carga em cada nó, um número (positivo para baixo)";
+    case Parametro::Modulo: return "o módulo de elasticidade, maior que 0";
+    case Parametro::Areas: return "a área, maior que 0";
+    case Parametro::Paineis: break;
+    }
+    const FaixaPaineis f = FaixaDePaineis(tipo, banzo);
+    return std::string("o número de painéis") + (EhTesoura(tipo) ? " por água" : "") + ", de " +
+           std::to_string(f.Minimo) + " a " + std::to_string(f.Maximo) + (f.Passo == 2 ? ", em número par" : "");
+}
+
 std::variant<TrelicaGerada, RecusaGeracao> GeraTrelica(const ParametrosTrelica& parametros)
 {
     const Banzo banzo = parametros.BanzoCarregado.value_or(BanzoPadrao(parametros.Tipo));

@@ -168,6 +168,11 @@ struct FaixaPaineis {
 };
 FaixaPaineis FaixaDePaineis(TipoTrelica tipo, Banzo banzo);
 
+// What a parameter takes, as a message that asks for it says it: "o vão,
+// maior que 0"; for the panels the range of the type loaded on that chord,
+// "o número de painéis, de 2 a 50, em número par".
+std::string OQueAceita(Parametro sobre, TipoTrelica tipo, Banzo banzo);
+
 // The truss of those parameters, or the refusal of the first that is out
 // of range: the span, the height and the modulus must be greater than 0,
 // each area too (one or three of them), the load finite, and the panels

@@ -156,6 +156,8 @@ TEST(QuovaraCalcGera, OpcaoErradaOuQueFaltaSaiComUmSemGravar)
         {base + " --vao 10 a.dat", "--vao dada duas vezes."},
         {base + " --escala 2 a.dat", "opção desconhecida para --gera: --escala."},
         {base + " a.dat --carga", "--carga pede um valor: a carga em cada nó, um número (positivo para baixo)."},
+        {"--gera howe --vao 12 --altura 2 a.dat --paineis",
+         "--paineis pede um valor: o número de painéis, de 2 a 50, em número par."},
         {base + " --areas 1 2", "--areas pede três valores: as áreas dos banzos, das diagonais e dos montantes, cada "
                                 "uma maior que 0."},
         {"--gera pratt --vao 1.200,5 --altura 2 --paineis 6 a.dat", "--vao: \"1.200,5\" não é um número; dê o vão, "
