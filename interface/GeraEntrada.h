@@ -22,6 +22,7 @@
 
 class Dialogos;
 class EdicaoEntrada;
+class JanelaManual;
 class ListaConstatacoes;
 class PaginaApoios;
 class PaginaBarras;
@@ -58,6 +59,7 @@ public:
     void desenhaestrutura1Click();
     void Calcula1Click();
     void Sobre1Click();
+    void Manual1Click();
     void SpeedButton6Click();
     void UpDown7Click();
     void VerificarEstrutura1Click();
@@ -79,6 +81,11 @@ public:
     PaginaDiagramas& Diagramas();
     TAboutBox& AboutBox();
     TConfig& Config();
+    // The manual's window, once F1 has found the manual.
+    JanelaManual* Manual() const { return Manual_; }
+    // Where the program's own files (the manual) are looked for: the folder
+    // of the program's file, unless another is given here.
+    void DefinePastaDoPrograma(const QString& pasta) { pastaDoPrograma_ = pasta; }
     // Every page built, as if each tab had been shown once.
     void ConstroiPaginas();
 
@@ -178,7 +185,7 @@ private:
     QString NomeArquivoAtual_;
     ArquivosRecentes recentes_;
 
-    QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
+    QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1, *Manual1;
     QAction *Desfazer1 = nullptr, *Refazer1 = nullptr;
     EdicaoEntrada* edicao_ = nullptr;
     std::optional<ContextoEntrada> contexto_;
@@ -204,6 +211,8 @@ private:
     PaginaDiagramas* diagramas_ = nullptr;
     TAboutBox* AboutBox_ = nullptr;
     TConfig* Config_ = nullptr;
+    JanelaManual* Manual_ = nullptr;  // created when the manual is first shown
+    std::optional<QString> pastaDoPrograma_;
 
     // The check of the structure (GeraEntradaVerificacao.cpp).
     void MostraItem(const RotinasCalculo::ItemDoModelo& item);
