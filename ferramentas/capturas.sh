@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Pictures of the window as a person sees it, for the README: the real main
-# window under Xvfb opens exemplos/tres-barras.dat through its Abrir command
-# (the file dialog answered by ferramentas/captura/captura_tela) and the tabs
-# "Desenho" and "Barras" are saved as docs/tela-desenho.png and
+# Pictures of the window as a person sees it, for the README and the manual:
+# the real main window under Xvfb opens exemplos/tres-barras.dat through its
+# Abrir command (the file dialog answered by ferramentas/captura/captura_tela)
+# and the tabs "Desenho" and "Barras" are saved as docs/tela-desenho.png and
 # docs/tela-barras.png; then it opens exemplos/ponte.dat and the tab
 # "Diagramas" is saved in each view as docs/tela-deformada.png,
 # docs/tela-esforcos.png and docs/tela-cargas.png.

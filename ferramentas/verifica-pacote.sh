@@ -41,7 +41,7 @@ arquivos_instalados() {
   for f in /usr/bin/quovara /usr/bin/quovara-calc /usr/share/applications/quovara.desktop \
     /usr/share/mime/packages/quovara.xml /usr/share/man/man1/quovara-calc.1.gz /usr/share/man/man1/quovara.1.gz \
     /usr/share/icons/hicolor/scalable/apps/quovara.svg $exemplos/ponte.dat $exemplos/trelica-exemplo.dat \
-    /usr/libexec/quovara/quovara-relatorio; do
+    /usr/libexec/quovara/quovara-relatorio /usr/share/doc/quovara/manual.md; do
     [ -f "$f" ] || { echo "falta $f"; return 1; }
   done
 }
@@ -178,6 +178,17 @@ manual() {
   [ "$(man -w quovara-calc)" = /usr/share/man/man1/quovara-calc.1.gz ]
 }
 
+# The manual that F1 shows is the source's, and every picture it shows is
+# beside it, where the window looks for them.
+manual_do_usuario() {
+  local instalado=/usr/share/doc/quovara/manual.md figura
+  cmp docs/manual.md "$instalado" || return 1
+  head -n 1 "$instalado" | grep -qx '# Manual do Quovara' || { head -n 1 "$instalado"; return 1; }
+  for figura in $(grep -o '](\([^)/]*\.png\))' "$instalado" | sed 's/^](//; s/)$//' | sort -u); do
+    [ -f "/usr/share/doc/quovara/$figura" ] || { echo "falta a figura $figura do manual"; return 1; }
+  done
+}
+
 verifica "arquivos instalados" arquivos_instalados
 verifica "campos do pacote (seção, mantenedor, dependências, descrição, nome)" campos_do_pacote
 verifica "quovara-calc --version dá a versão do pacote" versao_do_calc
@@ -188,5 +199,6 @@ verifica "desktop-file-validate na entrada do menu" entrada_valida
 verifica "tipo MIME dos arquivos de dados, e de outros .dat" tipos_mime
 verifica "ícones SVG e PNG no tema hicolor" icones_png
 verifica "man -l mostra as páginas do manual" manual
+verifica "o manual do usuário (F1) instalado, com as suas figuras" manual_do_usuario
 echo "pacote: $passaram passed, $falharam failed"
 [ "$falharam" -eq 0 ]

@@ -133,7 +133,11 @@ void TDadosEstruturaGeral::CriaMenu()
     Calcula1->setShortcut(QKeySequence(Qt::Key_F9));
     desenhaestrutura1->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* ajuda = menuBar()->addMenu("Ajuda");
+    Manual1 = item(ajuda, "Manual1", "Manual", &TDadosEstruturaGeral::Manual1Click);
     Sobre1 = item(ajuda, "Sobre1", "Sobre", &TDadosEstruturaGeral::Sobre1Click);
+    // The manual also from the list of the check and from the manual itself.
+    Manual1->setShortcut(QKeySequence(Qt::Key_F1));
+    Manual1->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TDadosEstruturaGeral::ExecutaComando(const std::function<void()>& comando)

@@ -25,6 +25,7 @@ class Dialogos;
 class EdicaoEntrada;
 class ImpressaoRelatorio;
 struct DadosRelatorio;
+class JanelaManual;
 class ListaConstatacoes;
 class PaginaApoios;
 class PaginaBarras;
@@ -66,6 +67,7 @@ public:
     void desenhaestrutura1Click();
     void Calcula1Click();
     void Sobre1Click();
+    void Manual1Click();
     void SpeedButton6Click();
     void UpDown7Click();
     void VerificarEstrutura1Click();
@@ -92,6 +94,11 @@ public:
     TAboutBox& AboutBox();
     TConfig& Config();
     TNovoModelo& NovoModelo();
+    // The manual's window, once F1 has found the manual.
+    JanelaManual* Manual() const { return Manual_; }
+    // Where the program's own files (the manual) are looked for: the folder
+    // of the program's file, unless another is given here.
+    void DefinePastaDoPrograma(const QString& pasta) { pastaDoPrograma_ = pasta; }
     // Every page built, as if each tab had been shown once.
     void ConstroiPaginas();
 
@@ -201,7 +208,7 @@ private:
     QString NomeArquivoAtual_;
     ArquivosRecentes recentes_;
 
-    QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1;
+    QAction *Novo1, *Abrir2, *Salvar1, *Sair1, *analisadados1, *desenhaestrutura1, *Calcula1, *Sobre1, *Manual1;
     QAction *Desfazer1 = nullptr, *Refazer1 = nullptr;
     EdicaoEntrada* edicao_ = nullptr;
     std::optional<ContextoEntrada> contexto_;
@@ -227,6 +234,8 @@ private:
     PaginaDiagramas* diagramas_ = nullptr;
     TAboutBox* AboutBox_ = nullptr;
     TConfig* Config_ = nullptr;
+    JanelaManual* Manual_ = nullptr;  // created when the manual is first shown
+    std::optional<QString> pastaDoPrograma_;
 
     // A standard truss in place of the input, and the document it replaced
     // kept for Desfazer (GeraEntradaModelo.cpp).

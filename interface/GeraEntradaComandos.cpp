@@ -1,6 +1,6 @@
 // The commands of the main window: open, save, quit, re-read, draw,
-// calculate, settings, About and the redraw on shift, with the current data
-// file name and the caption they keep.
+// calculate, settings, About, the manual and the redraw on shift, with the
+// current data file name and the caption they keep.
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +18,7 @@
 #include "interface/ErroGeral.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GeraEntradaComum.h"
+#include "interface/Manual.h"
 #include "interface/PaginaDesenho.h"
 #include "interface/PaginaDiagramas.h"
 #include "interface/PaginaResultados.h"
@@ -265,6 +266,28 @@ void TDadosEstruturaGeral::LimpaDesenho()
 void TDadosEstruturaGeral::Sobre1Click()
 {
     dialogos_.MostraModal(AboutBox());
+}
+
+// The manual in its window, read the first time it is shown, so that the
+// start reads nothing for it; a manual that cannot be read is told, and
+// looked for again the next time.
+void TDadosEstruturaGeral::Manual1Click()
+{
+    if (!Manual_) {
+        const QStringList locais = LocaisDoManual(pastaDoPrograma_ ? *pastaDoPrograma_ : PastaDoPrograma());
+        ManualLido manual;
+        try {
+            manual = LeManual(locais);
+        } catch (const std::exception& erro) {
+            dialogos_.Mensagem(this, QString::fromUtf8(MensagemManualNaoAbriu) + "\n" + Texto(TextoDaFalha(erro)));
+            return;
+        }
+        Manual_ = new JanelaManual(this);
+        Manual_->Mostra(manual);
+    }
+    Manual_->show();
+    Manual_->raise();
+    Manual_->activateWindow();
 }
 
 // The settings dialog; however it closes, the structure is drawn again.

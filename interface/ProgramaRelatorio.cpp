@@ -1,26 +1,15 @@
 #include "interface/ProgramaRelatorio.h"
 
 #include <cerrno>
-#include <climits>
 #include <unistd.h>
 
 #include "sistema/Caminho.h"
+#include "sistema/ProprioPrograma.h"
 #include "texto/MotivosSistema.h"
-
-namespace {
-
-std::string ProprioArquivo()
-{
-    char caminho[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    return n > 0 ? std::string(caminho, static_cast<std::size_t>(n)) : std::string();
-}
-
-} // namespace
 
 std::string CaminhoProgramaRelatorio(std::string& motivo)
 {
-    const std::string proprio = ProprioArquivo();
+    const std::string proprio = CaminhoDoProprioPrograma();
     if (proprio.empty()) {
         motivo = "o caminho do próprio quovara-calc não pôde ser lido: " + MotivoDoSistemaEmPortugues(errno);
         return {};

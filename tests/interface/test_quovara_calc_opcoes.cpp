@@ -1,5 +1,5 @@
-// quovara-calc's options as its help, its manual page and the README tell
-// them: the same forms of the command line, in the same order, and the
+// quovara-calc's options as its help, its manual page and the user's
+// manual tell them: the same forms of the command line, in the same order, and the
 // same exit statuses, so that none of the three drifts from the others.
 #include <regex>
 #include <set>
@@ -37,8 +37,8 @@ std::string Palavras(std::string forma)
     return palavras;
 }
 
-// The forms of a plain-text list of options, as the help and the README
-// write it: a line that starts with "quovara-calc " opens a form, which
+// The forms of a plain-text list of options, as the help and the user's
+// manual write it: a line that starts with "quovara-calc " opens a form, which
 // ends at the first two blanks running (the description's column); a line
 // that opens with "[" continues it.
 std::vector<std::string> FormasDoTexto(const std::vector<std::string>& linhas)
@@ -121,15 +121,30 @@ std::vector<std::string> FormasDoManual(const std::string& pagina)
     return formas;
 }
 
-// The README's list: the indented block under "## quovara-calc".
-std::vector<std::string> ListaDoReadme(const std::string& readme)
+// The lines of the user's manual from the heading `titulo` to the next
+// heading of its level or above.
+std::vector<std::string> SecaoDoManualDoUsuario(const std::string& manual, const std::string& titulo)
+{
+    const std::size_t nivel = titulo.find(' ');  // its count of "#"
+    std::vector<std::string> secao;
+    bool dentro = false;
+    for (const std::string& linha : Linhas(manual)) {
+        const bool cabecalho = !linha.empty() && linha[0] == '#';
+        if (dentro && cabecalho && linha.find(' ') <= nivel) break;
+        if (dentro) secao.push_back(linha);
+        if (linha == titulo) dentro = true;
+    }
+    return secao;
+}
+
+// The user's manual's list: the indented block of the section on
+// quovara-calc.
+std::vector<std::string> ListaDoManualDoUsuario(const std::string& manual)
 {
     std::vector<std::string> lista;
-    bool dentro = false;
-    for (const std::string& linha : Linhas(readme)) {
-        if (linha.rfind("## ", 0) == 0) dentro = linha == "## quovara-calc";
-        if (dentro && (linha.empty() || linha.rfind("    ", 0) == 0)) lista.push_back(linha);
-        if (dentro && !linha.empty() && linha.rfind("    ", 0) != 0 && !lista.empty() && linha[0] != '#') break;
+    for (const std::string& linha : SecaoDoManualDoUsuario(manual, "## 11. O quovara-calc")) {
+        if (linha.rfind("    ", 0) == 0) lista.push_back(linha);
+        else if (!lista.empty()) break;
     }
     return lista;
 }
@@ -145,7 +160,7 @@ std::set<int> Codigos(const std::vector<std::string>& linhas, const std::regex& 
 
 Execucao Ajuda(const char* opcao) { return Executa(std::string("'") + QUOVARA_CALC + "' " + opcao); }
 
-TEST(QuovaraCalcOpcoes, AjudaPaginaDoManualEReadmeDizemAsMesmasFormas)
+TEST(QuovaraCalcOpcoes, AjudaPaginaDoManualEManualDoUsuarioDizemAsMesmasFormas)
 {
     const Execucao ajuda = Ajuda("--help");
     ASSERT_EQ(ajuda.status, 0);
@@ -162,12 +177,12 @@ TEST(QuovaraCalcOpcoes, AjudaPaginaDoManualEReadmeDizemAsMesmasFormas)
                         "inferior ] [ --modulo E ] [ --area A | --areas Abanzo Adiagonal Amontante ] SAIDA.dat"),
               formas.end());
     EXPECT_EQ(FormasDoManual(Fonte("instalacao/quovara-calc.1.in")), formas);
-    EXPECT_EQ(FormasDoTexto(ListaDoReadme(Fonte("README.md"))), formas);
+    EXPECT_EQ(FormasDoTexto(ListaDoManualDoUsuario(Fonte("docs/manual.md"))), formas);
     // "-h" is "--help".
     EXPECT_EQ(Ajuda("-h").saida, ajuda.saida);
 }
 
-TEST(QuovaraCalcOpcoes, AjudaPaginaDoManualEReadmeDizemOsMesmosCodigosDeSaida)
+TEST(QuovaraCalcOpcoes, AjudaPaginaDoManualEManualDoUsuarioDizemOsMesmosCodigosDeSaida)
 {
     const std::vector<std::string> ajuda = Linhas(Ajuda("--help").saida);
     const auto inicio = std::find(ajuda.begin(), ajuda.end(), "Códigos de saída:");
@@ -177,7 +192,9 @@ TEST(QuovaraCalcOpcoes, AjudaPaginaDoManualEReadmeDizemOsMesmosCodigosDeSaida)
     EXPECT_EQ(Codigos(SecaoDoManual(Fonte("instalacao/quovara-calc.1.in"), "CÓDIGOS DE SAÍDA"),
                       std::regex("\\.B ([0-9]+)")),
               codigos);
-    EXPECT_EQ(Codigos(Linhas(Fonte("README.md")), std::regex("\\| ([0-9]+) \\| .*")), codigos);
+    EXPECT_EQ(Codigos(SecaoDoManualDoUsuario(Fonte("docs/manual.md"), "### Códigos de saída"),
+                      std::regex("\\| ([0-9]+) \\| .*")),
+              codigos);
 }
 
 } // namespace
