@@ -6,20 +6,13 @@
 #include <QColor>
 #include <QString>
 
+#include "controles/DialogoCsv.h"
+
 class QDialog;
 class QWidget;
 
 // The answer to a question of the program.
 enum class Resposta { Sim, Nao, Cancelar };
-
-// Where the results go as CSV, and how: one file with a block per load
-// case or one file per table and case; fields parted by ";" with a decimal
-// comma (a spreadsheet in Portuguese) or by "," with a decimal point.
-struct EscolhaCsv {
-    QString Nome;
-    bool UmArquivoPorTabela = false;
-    bool PontoEVirgula = true;
-};
 
 class Dialogos {
 public:
