@@ -1,4 +1,4 @@
-# mede_em_turnos RODADAS POR_RODADA AQUECIMENTO COMANDO REFERENCIA
+# mede_em_turnos RODADAS POR_RODADA AQUECIMENTO COMANDO REFERENCIA [PAUSA]
 #
 # Times COMANDO against REFERENCIA with hyperfine (-N), in turn: RODADAS
 # rounds of POR_RODADA runs of each, the order swapped every round, after
@@ -7,10 +7,16 @@
 # the second; on a shared machine the load can change in between, so short
 # rounds in turn see the same load. Prints the mean, spread and extremes of
 # each, the ratio of the means of all their runs, and the median and range
-# of the round-by-round ratios. Sourced by the measuring scripts.
+# of the round-by-round ratios. With PAUSA (seconds), every run waits that
+# long first, untimed, so that it starts as a program started by a person
+# does: not in the wake of another run whose leftovers (a window the display
+# is still taking down) share the machine with it. Sourced by the
+# measuring scripts.
 mede_em_turnos() {
   local rodadas=$1 por_rodada=$2 aquecimento=$3 comando=$4 referencia=$5
   local jsons i
+  local pausa=()
+  [ -n "${6:-}" ] && pausa=(--prepare "sleep $6")
   jsons=$(mktemp -d)
   # hyperfine, quiet: its warnings (outliers) would repeat every round;
   # its errors are shown.
@@ -21,10 +27,10 @@ mede_em_turnos() {
       exit 1
     fi
   }
-  hyperfine_quieto --warmup "$aquecimento" --runs 2 "$comando" "$referencia"
+  hyperfine_quieto "${pausa[@]}" --warmup "$aquecimento" --runs 2 "$comando" "$referencia"
   for ((i = 1; i <= rodadas; i++)); do
     if ((i % 2)); then ordem=("$comando" "$referencia"); else ordem=("$referencia" "$comando"); fi
-    hyperfine_quieto --warmup 3 --runs "$por_rodada" --export-json "$jsons/rodada$i.json" "${ordem[@]}"
+    hyperfine_quieto "${pausa[@]}" --warmup 3 --runs "$por_rodada" --export-json "$jsons/rodada$i.json" "${ordem[@]}"
   done
 
   echo

@@ -23,9 +23,12 @@ trap 'rm -rf "$pasta"' EXIT
 cd "$pasta"
 export XDG_CONFIG_HOME="$pasta"
 # The two timed in turn (ferramentas/em-turnos.sh), RODADAS rounds of
-# POR_RODADA runs of each.
-medida=(bash -c '. "$0"; mede_em_turnos "$1" "$2" 5 "$3" "$4"' "$turnos" "${RODADAS:-15}" "${POR_RODADA:-10}"
-  "$quovara --sai-apos-pintar" "$vazia")
+# POR_RODADA runs of each, every run after a pause of PAUSA seconds (0.05):
+# a person starts the program once, on a display that is not still taking
+# down the window of a start a millisecond before, whose leftovers would
+# share the machine with the start being timed.
+medida=(bash -c '. "$0"; mede_em_turnos "$1" "$2" 5 "$3" "$4" "$5"' "$turnos" "${RODADAS:-15}" "${POR_RODADA:-10}"
+  "$quovara --sai-apos-pintar" "$vazia" "${PAUSA:-0.05}")
 if [ -n "${DISPLAY:-}" ]; then
   "${medida[@]}"
 else

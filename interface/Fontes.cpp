@@ -1,21 +1,39 @@
 #include "interface/Fontes.h"
 
+#include <cstring>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace {
+
+struct Substituicao {
+    const char* fonte;
+    const char* substituta;
+    bool emUso;  // the system lacks the font and has its stand-in
+};
+
+Substituicao Substituicoes[] = {
+    {"MS Sans Serif", "Liberation Sans", false},
+    {"Times New Roman", "Liberation Serif", false},
+    {"Courier New", "Liberation Mono", false},
+};
+
+} // namespace
+
 void InstalaFontesSubstitutas()
 {
-    const struct {
-        const char* fonte;
-        const char* substituta;
-    } pares[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
-    };
     const QStringList familias = QFontDatabase::families();
-    for (const auto& par : pares)
-        if (!familias.contains(par.fonte) && familias.contains(par.substituta))
-            QFont::insertSubstitution(par.fonte, par.substituta);
+    for (Substituicao& par : Substituicoes) {
+        par.emUso = !familias.contains(par.fonte) && familias.contains(par.substituta);
+        if (par.emUso) QFont::insertSubstitution(par.fonte, par.substituta);
+    }
+}
+
+QString FamiliaDaFonte(const char* familia)
+{
+    for (const Substituicao& par : Substituicoes)
+        if (par.emUso && std::strcmp(par.fonte, familia) == 0) return QString::fromLatin1(par.substituta);
+    return QString::fromLatin1(familia);
 }

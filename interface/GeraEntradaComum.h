@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+#include "interface/Fontes.h"
 // File names as bytes: NomeNoSistema gives the bytes the system takes.
 #include "interface/NomesDeArquivo.h"
 
@@ -13,7 +14,7 @@ constexpr int AlturaBarraFerramentas = 36, AlturaBarraEstado = 19;
 
 inline QFont Fonte(const char* familia, int pixels)
 {
-    QFont fonte(QString::fromLatin1(familia));
+    QFont fonte(FamiliaDaFonte(familia));
     fonte.setPixelSize(pixels);
     return fonte;
 }

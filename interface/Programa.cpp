@@ -75,6 +75,9 @@ void PreparaAplicacao()
     QApplication::setDesktopFileName(QStringLiteral("quovara"));
     QApplication::setWindowIcon(IconePrograma());
     InstalaFontesSubstitutas();
+    QFont fonte(FamiliaDaFonte("MS Sans Serif"));
+    fonte.setPixelSize(13);
+    QApplication::setFont(fonte);
 }
 
 JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos) : dialogos(dialogos), DadosEstruturaGeral(Configuracao, dialogos) {}

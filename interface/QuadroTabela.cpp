@@ -18,7 +18,11 @@ QuadroTabela::QuadroTabela(Tabela t, ContextoEntrada& contexto, QWidget* pagina,
     : QObject(pagina), t_(t), contexto_(contexto)
 {
     const CaixaContagem& dados = contexto_.estado.Caixa(t);
-    caixa_ = new QLineEdit(QString::fromStdString(dados.Texto), pagina);
+    // The text goes in once the box has its page's font: a box made with
+    // its text lays it out first in the application's font, which would
+    // then be loaded at start for nothing.
+    caixa_ = new QLineEdit(pagina);
+    caixa_->setText(QString::fromStdString(dados.Texto));
     caixa_->setObjectName(QString("Edit%1").arg(Numero(t) + 1));
     caixa_->setGeometry(lugar.contagem.x(), lugar.contagem.y(), 33, 24);
     caixa_->installEventFilter(this);
