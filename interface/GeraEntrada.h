@@ -29,6 +29,7 @@ class PaginaCarregamento;
 class PaginaDesenho;
 class PaginaDiagramas;
 class PaginaMateriais;
+class PaginaModelo;
 class PaginaResultados;
 class QAction;
 class QMenu;
@@ -77,6 +78,7 @@ public:
     PaginaDesenho& Desenho();
     PaginaResultados& Resultados();
     PaginaDiagramas& Diagramas();
+    PaginaModelo& Modelo();
     TAboutBox& AboutBox();
     TConfig& Config();
     // Every page built, as if each tab had been shown once.
@@ -194,7 +196,7 @@ private:
     std::vector<Aba> abas_;
     QWidget *folhaMateriais_ = nullptr, *folhaBarras_ = nullptr, *folhaApoios_ = nullptr,
             *folhaCarregamento_ = nullptr, *folhaDesenho_ = nullptr, *folhaResultados_ = nullptr,
-            *folhaDiagramas_ = nullptr;
+            *folhaDiagramas_ = nullptr, *folhaModelo_ = nullptr;
     PaginaMateriais* materiais_ = nullptr;
     PaginaBarras* barras_ = nullptr;
     PaginaApoios* apoios_ = nullptr;
@@ -202,6 +204,7 @@ private:
     PaginaDesenho* desenho_ = nullptr;
     PaginaResultados* resultados_ = nullptr;
     PaginaDiagramas* diagramas_ = nullptr;
+    PaginaModelo* paginaModelo_ = nullptr;
     TAboutBox* AboutBox_ = nullptr;
     TConfig* Config_ = nullptr;
 

@@ -23,10 +23,19 @@ Linhas LinhasDaGrade(const TabelaEntrada& g)
     return linhas;
 }
 
+// The rows up to the last that holds a text: a row stored with empty
+// cells reads as a row never written.
 void Acrescenta(std::string& texto, const CaixaContagem& caixa, const TabelaEntrada& g)
 {
     texto += "[" + caixa.Texto + " " + std::to_string(caixa.Posicao) + " " + std::to_string(g.NumLinhas()) + "]";
-    for (int i = 0; i < g.LinhasGuardadas(); ++i) {
+    int linhas = g.LinhasGuardadas();
+    const auto vazia = [&](int i) {
+        for (int c = 0; c < g.NumColunas(); ++c)
+            if (!g.Celula(c, i).empty()) return false;
+        return true;
+    };
+    while (linhas > 0 && vazia(linhas - 1)) --linhas;
+    for (int i = 0; i < linhas; ++i) {
         for (int c = 0; c < g.NumColunas(); ++c) texto += g.Celula(c, i) + "|";
         texto += "\n";
     }
