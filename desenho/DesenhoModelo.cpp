@@ -13,7 +13,7 @@ namespace {
 constexpr double Folga = 60;   // view pixels kept about the structure when it is fitted
 constexpr double LadoNo = 3;   // half the side of a node's square, pixels
 constexpr double LadoMarcado = 5;
-constexpr double SetaMinima = 22, SetaMaxima = 60;  // a load's arrow, pixels
+constexpr double SetaMinima = 20, SetaMaxima = 45;  // a load's arrow, pixels: short, the bars stay in view
 constexpr double FolgaCarga = 4;
 
 const Cor CorBarra{70, 70, 70};

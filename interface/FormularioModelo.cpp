@@ -30,7 +30,10 @@ FormularioModelo::FormularioModelo(const QString& titulo, QWidget* pai) : QDialo
     setObjectName("FormularioModelo");
     setWindowTitle(titulo);
     auto* disposicao = new QVBoxLayout(this);
+    // Of the size of its fields, wide enough for its title.
+    disposicao->setSizeConstraint(QLayout::SetFixedSize);
     campos_ = new QFormLayout;
+    campos_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     disposicao->addLayout(campos_);
     aviso_ = new QLabel(this);
     aviso_->setObjectName("FormularioAviso");
@@ -49,6 +52,8 @@ QLineEdit* FormularioModelo::CampoReal(const char* nome, const QString& rotulo, 
 {
     auto* campo = new QLineEdit(QString::fromStdString(FormatoGeral(valor)), this);
     campo->setObjectName(nome);
+    // Room for the title in a window manager's bold letters, beside its buttons.
+    campo->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 60);
     campos_->addRow(rotulo, campo);
     reais_.push_back(campo);
     return campo;

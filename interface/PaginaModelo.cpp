@@ -202,18 +202,23 @@ void PaginaModelo::CriaControles()
 void PaginaModelo::resizeEvent(QResizeEvent* evento)
 {
     const int largura = grupos_[0]->sizeHint().width() + grupos_[1]->sizeHint().width() + 12 + 12;
-    controles_->setDirection(width() >= largura ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const bool lado = width() >= largura;
+    controles_->setDirection(lado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    controles_->setSpacing(lado ? 12 : 2);
     QWidget::resizeEvent(evento);
 }
 
 // The pointer's place on the right; the coordinates box, hidden until a
-// number is typed, on the left.
+// number is typed, beside it: both kept apart from the messages, which
+// take the left.
 void PaginaModelo::CriaBarraDeEstado()
 {
     ponteiro_ = new QLabel(barra_);
     ponteiro_->setObjectName("ModeloPonteiro");
+    ponteiro_->setMinimumWidth(ponteiro_->fontMetrics().horizontalAdvance("x = -0000.00   y = -0000.00   L = 00000   ângulo = -000.0°"));
     ponteiro_->hide();
     caixaCoordenadas_ = new QWidget(barra_);
+    caixaCoordenadas_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* linha = new QHBoxLayout(caixaCoordenadas_);
     linha->setContentsMargins(0, 0, 0, 0);
     linha->addWidget(new QLabel("x; y:", caixaCoordenadas_));
@@ -328,7 +333,7 @@ void PaginaModelo::GradeDigitada()
 void PaginaModelo::AbreCoordenadas(const QString& texto)
 {
     if (!caixaCoordenadas_ || !barra_) return;
-    barra_->addWidget(caixaCoordenadas_);
+    barra_->insertPermanentWidget(0, caixaCoordenadas_);
     caixaCoordenadas_->show();
     coordenadas_->setText(texto);
     coordenadas_->setFocus();

@@ -110,10 +110,10 @@ void PaginaModelo::EditaApoio(int no)
     const ApoioDoNo apoio = ApoioDe(contexto_.estado, no);
     FormularioModelo f("Apoio do nó " + QString::number(no), this);
     const Restricao tipo = apoio.Existe ? apoio.Tipo : Restricao::FixoXY;
-    QRadioButton* fixo = f.Opcao("ApoioFixo", "Fixo em x e y", tipo == Restricao::FixoXY);
-    QRadioButton* livreX = f.Opcao("ApoioLivreX", "Rolete livre em x", tipo == Restricao::LivreEmX);
-    QRadioButton* livreY = f.Opcao("ApoioLivreY", "Rolete livre em y", tipo == Restricao::LivreEmY);
-    f.Opcao("ApoioNenhum", "Nenhum", tipo == Restricao::Nenhuma);
+    QRadioButton* fixo = f.Opcao("ApoioFixo", "&Fixo em x e y", tipo == Restricao::FixoXY);
+    QRadioButton* livreX = f.Opcao("ApoioLivreX", "Rolete livre em &x", tipo == Restricao::LivreEmX);
+    QRadioButton* livreY = f.Opcao("ApoioLivreY", "Rolete livre em &y", tipo == Restricao::LivreEmY);
+    f.Opcao("ApoioNenhum", "&Nenhum", tipo == Restricao::Nenhuma);
     QLineEdit* dx = f.CampoReal("ApoioDx", "Def. X:", apoio.ValorX);
     QLineEdit* dy = f.CampoReal("ApoioDy", "Def. Y:", apoio.ValorY);
     const QString valores = "Valor prescrito: numa direção restringida, o deslocamento imposto; numa direção livre, "

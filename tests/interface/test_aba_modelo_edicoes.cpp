@@ -4,6 +4,9 @@
 // nothing changed; the forms, the selection, moves, typed coordinates, the
 // tools' keys; and the tables and the tab showing the same at every step.
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -297,6 +300,117 @@ TEST_F(EdicoesDoModelo, CoordenadasDigitadasEPonteiroNaBarraDeEstado)
     QTest::mouseMove(&Vista(), Pixel(5.1L, 3.9L));
     QCoreApplication::processEvents();
     EXPECT_EQ(p->Filho<QLabel>("ModeloPonteiro")->text(), "x = 5   y = 4   L = 2   ângulo = 0°");
+}
+
+// New bars take the material and section of the tab's boxes; a bar that
+// repeats one is refused, with the reason in the status bar.
+TEST_F(EdicoesDoModelo, BarraNovaComMaterialESecaoDaAbaERepetidaRecusada)
+{
+    Abre(Exemplo("tres-barras.dat"), "tres.dat");
+    p->MostraAbaDe(p->Filho<QLineEdit>("Edit2"));
+    p->Digita("Edit2", "2");
+    p->Digita("Edit3", "3");
+    MostraAba();
+    p->Filho<QSpinBox>("ModeloMaterial")->setValue(2);
+    p->Filho<QSpinBox>("ModeloSecao")->setValue(3);
+    Vista().setFocus();
+    Tecla(Qt::Key_B);
+    Clica(4, 3);
+    Clica(2, 5);
+    EXPECT_EQ(Tabela_(Tabela::Barras)[3], (std::vector<std::string>{"3", "4", "3", "2"}));
+    Tecla(Qt::Key_Escape);
+    const std::string antes = TudoDaEntrada(Estado());
+    Clica(4, 0);
+    Clica(0, 0);
+    EXPECT_EQ(MensagemDaBarra(), "A barra repetiria a barra 1, entre os nós 2 e 1; nada foi alterado.");
+    EXPECT_EQ(TudoDaEntrada(Estado()), antes);
+}
+
+// The loads drawn and written are those of the case chosen in the tab's
+// box, which is the case the tab "Carregamento" shows.
+TEST_F(EdicoesDoModelo, CargaNoCasoEscolhidoNaAba)
+{
+    Abre(Exemplo("tres-barras.dat"), "tres.dat");
+    p->Clica("NovoCaso");
+    MostraAba();
+    auto* caso = p->Filho<QComboBox>("ModeloCaso");
+    ASSERT_EQ(caso->count(), 2);
+    EXPECT_EQ(caso->currentIndex(), 1);
+    EXPECT_TRUE(Esboco().Cargas.empty() || Esboco().Cargas[0].No == 0);
+    Tecla(Qt::Key_C);
+    NoFormulario([this](QDialog& f) {
+        TeclaNoFormulario(f, Qt::Key_Tab);
+        DigitaNoFormulario(f, "-3");
+        TeclaNoFormulario(f, Qt::Key_Return);
+    });
+    Clica(4, 3);
+    EXPECT_EQ(CargasDe(Estado(), 2), (Linhas{{"3", "0", "-3"}}));
+    EXPECT_EQ(CargasDe(Estado(), 1), (Linhas{{"2", "5", "0"}, {"3", "10", "-20"}}));
+    caso->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Estado().CasoMostrado(), 1);
+    ASSERT_EQ(Esboco().Cargas.size(), 2u);
+    EXPECT_EQ(Esboco().Cargas[1].Y, -20);
+}
+
+// The wheel zooms about the pointer; the middle button, and the left one
+// with the space bar held, pan; the grid's spacing typed is where the
+// pointer snaps.
+TEST_F(EdicoesDoModelo, ZoomDeslocamentoEGrade)
+{
+    Abre(Exemplo("tres-barras.dat"), "tres.dat");
+    const QPoint no3 = Pixel(4, 3);
+    QWheelEvent roda(QPointF(no3), QPointF(Vista().mapToGlobal(no3)), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    const double escala = Vista().Transformacao().Escala;
+    Real x0, y0, x1, y1;
+    PontoDoModelo(Vista().Transformacao(), no3.x(), no3.y(), x0, y0);
+    QApplication::sendEvent(&Vista(), &roda);
+    EXPECT_DOUBLE_EQ(Vista().Transformacao().Escala, escala * 1.5625);
+    PontoDoModelo(Vista().Transformacao(), no3.x(), no3.y(), x1, y1);
+    EXPECT_NEAR(static_cast<double>(x1), static_cast<double>(x0), 1e-12);
+    EXPECT_NEAR(static_cast<double>(y1), static_cast<double>(y0), 1e-12);
+    const Transformacao2D antes = Vista().Transformacao();
+    QTest::mousePress(&Vista(), Qt::MiddleButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(&Vista(), QPoint(130, 90));
+    QTest::mouseRelease(&Vista(), Qt::MiddleButton, Qt::NoModifier, QPoint(130, 90));
+    EXPECT_DOUBLE_EQ(Vista().Transformacao().OrigemX, antes.OrigemX + 30);
+    EXPECT_DOUBLE_EQ(Vista().Transformacao().OrigemY, antes.OrigemY - 10);
+    QTest::keyPress(&Vista(), Qt::Key_Space);
+    QTest::mousePress(&Vista(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(&Vista(), QPoint(90, 120));
+    QTest::mouseRelease(&Vista(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 120));
+    QTest::keyRelease(&Vista(), Qt::Key_Space);
+    EXPECT_DOUBLE_EQ(Vista().Transformacao().OrigemX, antes.OrigemX + 20);
+    EXPECT_TRUE(Vista().NosEscolhidos().empty());
+
+    auto* grade = p->Filho<QLineEdit>("ModeloGrade");
+    grade->setFocus();
+    grade->selectAll();
+    Digita("0,5");
+    Tecla(Qt::Key_Return);
+    Vista().setFocus();
+    Tecla(Qt::Key_N);
+    Clica(1.4L, 2.6L);
+    EXPECT_EQ(Tabela_(Tabela::Nos)[3], (std::vector<std::string>{"1.5", "2.5"}));
+    // Double click on empty space: the structure fitted again.
+    Tecla(Qt::Key_Escape);
+    DuploClique(7, 7);
+    EXPECT_EQ(Vista().Transformacao().Escala, EnquadraModelo(Esboco(), Vista().width(), Vista().height()).Escala);
+}
+
+// The view takes the room the window gains (and, wider, the row the
+// controls no longer need).
+TEST_F(EdicoesDoModelo, VistaCresceComAJanela)
+{
+    MostraAba();
+    const QSize antes = Vista().size();
+    p->janela.resize(p->janela.width() + 400, p->janela.height() + 300);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Vista().width(), antes.width() + 400);
+    EXPECT_GE(Vista().height(), antes.height() + 300);
 }
 
 // The group of the menu "Editar": the changes of several tables one step;
