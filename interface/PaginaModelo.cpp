@@ -189,6 +189,11 @@ void PaginaModelo::CriaControles()
     disposicao->addLayout(controles_);
     disposicao->addWidget(vista_, 1);
 
+    // A click on a button or a box leaves the keys with the view (Delete,
+    // Esc, the digits of a point); the fields typed in take them.
+    for (QWidget* w : std::initializer_list<QWidget*>{numerosNos_, numerosBarras_, renumerar, enquadrar, caso_})
+        w->setFocusPolicy(Qt::TabFocus);
+
     const auto numeros = [this] { vista_->DefineNumeros(numerosNos_->isChecked(), numerosBarras_->isChecked()); };
     connect(numerosNos_, &QCheckBox::toggled, this, numeros);
     connect(numerosBarras_, &QCheckBox::toggled, this, numeros);

@@ -247,8 +247,13 @@ void VistaModelo::mousePressEvent(QMouseEvent* evento)
     arrastou_ = false;
     pressao_ = atual_ = p;
     arrasto_ = Arrasto::Nenhum;
-    if (ferramenta_ != Ferramenta::Selecionar || (evento->modifiers() & Qt::ShiftModifier)) return;
+    if (ferramenta_ != Ferramenta::Selecionar) return;
     const ItemModelo item = ItemEm(p);
+    // With Shift a click adds or takes out, a rectangle adds.
+    if (evento->modifiers() & Qt::ShiftModifier) {
+        if (item.Tipo == ItemModelo::Nenhum) arrasto_ = Arrasto::Retangulo;
+        return;
+    }
     if (item.Tipo == ItemModelo::No) {
         if (std::find(nos_.begin(), nos_.end(), item.Numero) == nos_.end()) Escolhe(item, false);
         arrasto_ = Arrasto::Nos;
@@ -320,8 +325,9 @@ void VistaModelo::mouseDoubleClickEvent(QMouseEvent* evento)
         }
         return;
     }
-    if (ferramenta_ != Ferramenta::Barra && ItemEm(p).Tipo == ItemModelo::Nenhum &&
-        ferramenta_ != Ferramenta::No) {
+    // Apoio and Carga place nothing on empty space: there it fits too.
+    const bool soNos = ferramenta_ == Ferramenta::Apoio || ferramenta_ == Ferramenta::Carga;
+    if (soNos && ItemEm(p).Tipo == ItemModelo::Nenhum) {
         Ajusta();
         return;
     }

@@ -36,15 +36,11 @@ protected:
                  {0, 0}, {2, 2}, {4, 0}, {4, 2}, {6, 0}, {8, 2}, {8, 0}, {10, 2}, {12, 0}})
             Clica(x, y);
         Tecla(Qt::Key_Escape);
-        for (const auto& [a, b] : std::vector<std::pair<Real, Real>>{{2, 6}, {6, 10}}) {
-            Clica(a, 0);
-            Clica(a, 2);
+        for (const Real x : {2, 6, 10}) {
+            Clica(x, 0);
+            Clica(x, 2);
             Tecla(Qt::Key_Escape);
-            (void)b;
         }
-        Clica(10, 0);
-        Clica(10, 2);
-        Tecla(Qt::Key_Escape);
         Clica(0, 0);
         Clica(12, 0);
         Tecla(Qt::Key_Escape);

@@ -243,6 +243,10 @@ TEST_F(EdicoesDoModelo, EscolhaPorRetanguloEMovimentoNaGrade)
     EXPECT_EQ(Vista().NosEscolhidos(), (std::vector<int>{1, 2, 3}));
     Clica(0, 0, Qt::ShiftModifier);
     EXPECT_EQ(Vista().NosEscolhidos(), (std::vector<int>{2, 3}));
+    // A rectangle with Shift adds to what is chosen.
+    Arrasta(-1, -1, 1, 1, Qt::ShiftModifier);
+    EXPECT_EQ(Vista().NosEscolhidos(), (std::vector<int>{2, 3, 1}));
+    Clica(0, 0, Qt::ShiftModifier);
     // Dragged by node 3 to near (5, 3.2): on the grid, (5, 3); node 2 with it.
     Arrasta(4, 3, 5, 3.2L);
     EXPECT_EQ(Tabela_(Tabela::Nos), (Linhas{{"0", "0"}, {"5", "0"}, {"5", "3"}}));
