@@ -1,23 +1,11 @@
 #include "comandos/TrelicaGerada.h"
 
-#include "arquivos/Escritor.h"
+#include "arquivos/CelulaReal.h"
 #include "entrada/PreencheTabela.h"
-#include "texto/Numeros.h"
 
 using namespace ModelosTrelica;
 
 namespace {
-
-// A real in the general form of the tables, with fewer significant digits
-// where twelve would leave no blank before it in its field of the file.
-std::string CelulaReal(Tabela t, int coluna, Real valor)
-{
-    const auto cabe = static_cast<std::size_t>(LarguraNoArquivo(t, coluna) - 1);
-    std::string texto = FormatoGeral(valor);
-    for (int algarismos = 11; texto.size() > cabe && algarismos >= 1; --algarismos)
-        texto = FormatoGeral(ConverteReal(FormataC("%.*Le", algarismos - 1, valor)));
-    return texto;
-}
 
 // 11, 10, 01 or 00: the X digit first, as the supports table shows codes.
 std::string CodigoRestricao(const ApoioGerado& a) { return {a.RestritoX ? '1' : '0', a.RestritoY ? '1' : '0'}; }

@@ -11,6 +11,27 @@ bool MesmaCaixa(const CaixaContagem& a, const CaixaContagem& b)
     return a.Texto == b.Texto && a.Posicao == b.Posicao && a.Minimo == b.Minimo && a.Maximo == b.Maximo;
 }
 
+// The same rows shown and every cell stored, hidden rows included.
+bool MesmaGrade(const TabelaEntrada& a, const TabelaEntrada& b)
+{
+    if (a.NumLinhas() != b.NumLinhas()) return false;
+    const int linhas = std::max(a.LinhasGuardadas(), b.LinhasGuardadas());
+    for (int linha = 0; linha < linhas; ++linha)
+        for (int coluna = 0; coluna < a.NumColunas(); ++coluna)
+            if (a.Celula(coluna, linha) != b.Celula(coluna, linha)) return false;
+    return true;
+}
+
+bool MesmosCasos(const ConjuntoDeCasos& a, const ConjuntoDeCasos& b)
+{
+    if (a.casos.size() != b.casos.size() || a.mostrado != b.mostrado) return false;
+    for (std::size_t i = 0; i < a.casos.size(); ++i) {
+        const CasoCarga &x = a.casos[i], &y = b.casos[i];
+        if (x.Titulo != y.Titulo || !MesmaCaixa(x.Caixa, y.Caixa) || !MesmaGrade(x.Grade, y.Grade)) return false;
+    }
+    return true;
+}
+
 int CasoDaTabela(const EstadoEntrada& estado, Tabela t) { return t == Tabela::Cargas ? estado.CasoMostrado() : 0; }
 
 void MostraCasoDe(EstadoEntrada& estado, Tabela t, int caso)
@@ -91,9 +112,10 @@ bool Alteracao::Vazia() const
     if (const auto* t = std::get_if<DeTabela>(&mudanca_))
         return t->celulas.empty() && t->linhasAntes == t->linhasDepois && MesmaCaixa(t->caixaAntes, t->caixaDepois);
     if (const auto* t = std::get_if<DeTitulo>(&mudanca_)) return t->antes == t->depois;
-    // A case added or removed changes their number.
+    // A case added or removed changes their number; an edit of the
+    // structure, the rows of some.
     const auto& c = std::get<DeCasos>(mudanca_);
-    return c.antes.casos.size() == c.depois.casos.size() && c.antes.mostrado == c.depois.mostrado;
+    return MesmosCasos(c.antes, c.depois);
 }
 
 void Alteracao::Desfaz(EstadoEntrada& estado) const { Aplica(estado, true); }

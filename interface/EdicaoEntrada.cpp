@@ -125,13 +125,46 @@ void EdicaoEntrada::Agrupa(const QString& nome, const std::function<void()>& tra
         pilha_.endMacro();
         // The group just closed holds what the work did before it failed:
         // undone, and gone from the stack, so that no Refazer brings it back.
+        // The stack skips an obsolete command, undoing or redoing nothing of
+        // it, and drops it: it is undone first, then made obsolete and
+        // dropped by the redo that reaches it.
         if (pilha_.index() == antes + 1) {
-            const_cast<QUndoCommand*>(pilha_.command(pilha_.index() - 1))->setObsolete(true);
             pilha_.undo();
+            const_cast<QUndoCommand*>(pilha_.command(pilha_.index()))->setObsolete(true);
+            pilha_.redo();
         }
         throw;
     }
     pilha_.endMacro();
+}
+
+void EdicaoEntrada::AlteraEstrutura(const QString& nome, const std::function<void()>& mudanca)
+{
+    const int antes = pilha_.index();
+    Agrupa(nome, [&] {
+        AlteraTabela(Tabela::Nos, [&] {
+            AlteraTabela(Tabela::Barras, [&] { AlteraTabela(Tabela::Apoios, [&] { AlteraCargas(mudanca); }); });
+        });
+    });
+    // Nothing to take back: the obsolete step is dropped as it is.
+    if (pilha_.index() == antes + 1 && pilha_.command(antes)->childCount() == 0) {
+        const_cast<QUndoCommand*>(pilha_.command(antes))->setObsolete(true);
+        pilha_.undo();
+    }
+}
+
+// The loads of every case, in one change: an edit of the structure reaches
+// the cases not shown too.
+void EdicaoEntrada::AlteraCargas(const std::function<void()>& mudanca)
+{
+    ConjuntoDeCasos antes = estado_.Casos();
+    try {
+        mudanca();
+    } catch (...) {
+        Guarda(Alteracao::DosCasos(std::move(antes), estado_.Casos()));
+        throw;
+    }
+    Guarda(Alteracao::DosCasos(std::move(antes), estado_.Casos()));
 }
 
 void EdicaoEntrada::Guarda(Alteracao alteracao)

@@ -53,19 +53,34 @@ public:
     // one gesture across several tables is undone in one. A failure part
     // way takes back what the work had changed, and goes on.
     void Agrupa(const QString& nome, const std::function<void()>& trabalho);
+    // Runs an edit of the structure (nodes, bars, supports and the loads of
+    // every load case, counts included) as one step named `nome`; a failure
+    // takes back what it had changed, and an edit that changed nothing
+    // leaves no step.
+    void AlteraEstrutura(const QString& nome, const std::function<void()>& mudanca);
     // A change already made (a title).
     void Guarda(Alteracao alteracao);
     // Run after every change kept (the window's caption follows).
     void AoAlterar(std::function<void()> aviso) { aoAlterar_ = std::move(aviso); }
     // Nothing left to undo: the input was replaced (Novo, a file read).
-    void Esquece() { pilha_.clear(); }
+    void Esquece()
+    {
+        pilha_.clear();
+        emit Esquecida();
+    }
 
     void Copia(GradeEntrada& grade);
     void Cola(GradeEntrada& grade, Tabela t);
     void Apaga(GradeEntrada& grade, Tabela t);
     void AcrescentaLinha(Tabela t);
 
+signals:
+    // The input was replaced: what showed it starts afresh.
+    void Esquecida();
+
 private:
+    void AlteraCargas(const std::function<void()>& mudanca);
+
     EstadoEntrada& estado_;
     std::function<void(const std::function<void()>&)> protegido_;
     QUndoStack pilha_;

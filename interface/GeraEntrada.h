@@ -33,6 +33,7 @@ class PaginaCarregamento;
 class PaginaDesenho;
 class PaginaDiagramas;
 class PaginaMateriais;
+class PaginaModelo;
 class PaginaResultados;
 class QAction;
 class QMenu;
@@ -91,6 +92,7 @@ public:
     PaginaDesenho& Desenho();
     PaginaResultados& Resultados();
     PaginaDiagramas& Diagramas();
+    PaginaModelo& Modelo();
     TAboutBox& AboutBox();
     TConfig& Config();
     TNovoModelo& NovoModelo();
@@ -224,7 +226,7 @@ private:
     std::vector<Aba> abas_;
     QWidget *folhaMateriais_ = nullptr, *folhaBarras_ = nullptr, *folhaApoios_ = nullptr,
             *folhaCarregamento_ = nullptr, *folhaDesenho_ = nullptr, *folhaResultados_ = nullptr,
-            *folhaDiagramas_ = nullptr;
+            *folhaDiagramas_ = nullptr, *folhaModelo_ = nullptr;
     PaginaMateriais* materiais_ = nullptr;
     PaginaBarras* barras_ = nullptr;
     PaginaApoios* apoios_ = nullptr;
@@ -232,6 +234,7 @@ private:
     PaginaDesenho* desenho_ = nullptr;
     PaginaResultados* resultados_ = nullptr;
     PaginaDiagramas* diagramas_ = nullptr;
+    PaginaModelo* paginaModelo_ = nullptr;
     TAboutBox* AboutBox_ = nullptr;
     TConfig* Config_ = nullptr;
     JanelaManual* Manual_ = nullptr;  // created when the manual is first shown

@@ -14,6 +14,7 @@
 #include "interface/AreaDesenho.h"
 #include "interface/PaginaBarras.h"
 #include "interface/PaginaDesenho.h"
+#include "interface/PaginaModelo.h"
 #include "interface/PaginaResultados.h"
 #include "interface/EdicaoEntrada.h"
 #include "interface/GeraEntrada.h"
@@ -30,6 +31,9 @@ bool TDadosEstruturaGeral::HaAlteracoes() const { return retrato_ && !(*retrato_
 void TDadosEstruturaGeral::AtualizaLegenda()
 {
     legendaAgendada_ = false;
+    // Every change of the input comes through here: the drawing of the
+    // tab "Modelo" follows it.
+    if (paginaModelo_) paginaModelo_->EntradaMudou();
     QString nome = NomeArquivoAtual_.isEmpty() ? TituloAplicacao : NomeArquivoAtual_;
     if (modelo_.AtualInterrompido()) nome += QStringLiteral(" — leitura interrompida");
     setWindowTitle(HaAlteracoes() ? "*" + nome : nome);

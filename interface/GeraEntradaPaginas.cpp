@@ -19,6 +19,7 @@
 #include "interface/PaginaDesenho.h"
 #include "interface/PaginaDiagramas.h"
 #include "interface/PaginaMateriais.h"
+#include "interface/PaginaModelo.h"
 #include "interface/PaginaResultados.h"
 
 void TDadosEstruturaGeral::CriaAbas(QWidget* area)
@@ -35,6 +36,7 @@ void TDadosEstruturaGeral::CriaAbas(QWidget* area)
     folhaDesenho_ = AdicionaAba("Desenho", [this] { Desenho(); });
     folhaResultados_ = AdicionaAba("Resultados", [this] { Resultados(); });
     folhaDiagramas_ = AdicionaAba("Diagramas", [this] { Diagramas(); });
+    folhaModelo_ = AdicionaAba("Modelo", [this] { Modelo(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDadosEstruturaGeral::AbaMostrada);
     PageControl1->installEventFilter(this);
 }
@@ -58,7 +60,7 @@ void TDadosEstruturaGeral::AjustaPaginas()
     if (desenho_) desenho_->Cresce(crescimento);
 }
 
-// The next tab sheet, TabSheet1 to TabSheet7, empty until its page is built.
+// The next tab sheet, TabSheet1 to TabSheet8, empty until its page is built.
 QWidget* TDadosEstruturaGeral::AdicionaAba(const QString& titulo, std::function<void()> constroi)
 {
     auto* folha = new QWidget;
@@ -162,6 +164,15 @@ PaginaDiagramas& TDadosEstruturaGeral::Diagramas()
         Acomoda(folhaDiagramas_, diagramas_);
     }
     return *diagramas_;
+}
+
+PaginaModelo& TDadosEstruturaGeral::Modelo()
+{
+    if (!paginaModelo_) {
+        paginaModelo_ = new PaginaModelo(*contexto_, dialogos_, StatusBar1);
+        Acomoda(folhaModelo_, paginaModelo_);
+    }
+    return *paginaModelo_;
 }
 
 TAboutBox& TDadosEstruturaGeral::AboutBox()

@@ -115,9 +115,10 @@ QString QuatroAlgarismos(const QString& doRelatorio)
 TEST_F(Diagramas, PonteEmEsforcosNormaisBanzoSuperiorVermelhoInferiorAzulComOsValoresDoRelatorio)
 {
     auto* paginas = p.Filho<QTabWidget>("PageControl1");
-    ASSERT_EQ(paginas->count(), 7);
-    const QStringList abas = {"Materiais e seções", "Barras", "Apoios", "Carregamento", "Desenho", "Resultados", "Diagramas"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(paginas->tabText(i), abas[i]);
+    ASSERT_EQ(paginas->count(), 8);
+    const QStringList abas = {"Materiais e seções", "Barras", "Apoios", "Carregamento", "Desenho", "Resultados", "Diagramas",
+                              "Modelo"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(paginas->tabText(i), abas[i]);
     EXPECT_EQ(paginas->widget(6)->objectName(), "TabSheet7");
     EXPECT_EQ(Area()->Estrutura(), nullptr);
     EXPECT_FALSE(p.Filho<QComboBox>("DiagramaVista")->isEnabled());
