@@ -62,6 +62,7 @@ void VistaModelo::AjustaSeDevido()
     if (!ajustar_ || width() <= 0 || height() <= 0) return;
     t_ = EnquadraModelo(Esboco(), width(), height());
     ajustar_ = false;
+    enquadrada_ = true;
 }
 
 const Transformacao2D& VistaModelo::Transformacao()
@@ -169,10 +170,12 @@ void VistaModelo::paintEvent(QPaintEvent*)
     pintor.drawPoints(pontos.constData(), static_cast<int>(pontos.size()));
 }
 
-// The point at the view's centre stays there.
+// A view as fitted fits again; otherwise the point at the view's centre
+// stays there.
 void VistaModelo::resizeEvent(QResizeEvent* evento)
 {
     const QSize antes = evento->oldSize();
+    if (enquadrada_) ajustar_ = true;
     if (!ajustar_ && antes.isValid()) {
         t_.OrigemX += (width() - antes.width()) / 2.0;
         t_.OrigemY += (height() - antes.height()) / 2.0;
@@ -191,6 +194,7 @@ void VistaModelo::wheelEvent(QWheelEvent* evento)
     t_.OrigemX = p.x() - f * (p.x() - t_.OrigemX);
     t_.OrigemY = p.y() - f * (p.y() - t_.OrigemY);
     t_.Escala = novo;
+    enquadrada_ = false;
     AtualizaPonteiro(p);
     update();
     evento->accept();
@@ -270,6 +274,7 @@ void VistaModelo::mouseMoveEvent(QMouseEvent* evento)
     if (arrasto_ == Arrasto::Vista) {
         t_.OrigemX += p.x() - atual_.x();
         t_.OrigemY += p.y() - atual_.y();
+        enquadrada_ = false;
         atual_ = p;
         update();
         return;

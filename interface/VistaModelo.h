@@ -2,7 +2,8 @@
 // The drawing of the tab "Modelo", which the user edits with the mouse.
 // The view stays where the user puts it while the structure changes: it
 // fits the structure when first shown, when the input is replaced (a file
-// read, Novo) and on a double click on empty space; the wheel zooms about
+// read, Novo) and on a double click on empty space, and fits it again when
+// the window grows or shrinks while the view is still as fitted; the wheel zooms about
 // the pointer, the middle button (or the left one with the space bar
 // held) pans. The pointer snaps to a node within a few pixels, otherwise
 // to the grid.
@@ -115,6 +116,7 @@ private:
     bool numerosNos_ = true, numerosBarras_ = true;
     Transformacao2D t_;
     bool ajustar_ = true;
+    bool enquadrada_ = false;  // as fitted, neither zoomed nor panned since
     std::vector<int> nos_, barras_;
     ItemModelo sob_;
     std::optional<Extremo> inicio_;

@@ -417,6 +417,31 @@ TEST_F(EdicoesDoModelo, VistaCresceComAJanela)
     EXPECT_GE(Vista().height(), antes.height() + 300);
 }
 
+// A view still as fitted fits the structure again when the window grows
+// (maximised, say); once zoomed, it keeps the user's scale.
+TEST_F(EdicoesDoModelo, VistaEnquadradaSeReenquadraAoCrescer)
+{
+    Abre(Exemplo("tres-barras.dat"), "tres.dat");
+    const auto cresce = [&](int dx, int dy) {
+        p->janela.resize(p->janela.width() + dx, p->janela.height() + dy);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    };
+    const double antes = Vista().Transformacao().Escala;
+    cresce(400, 300);
+    const double enquadrada = EnquadraModelo(Esboco(), Vista().width(), Vista().height()).Escala;
+    EXPECT_GT(enquadrada, antes);
+    EXPECT_EQ(Vista().Transformacao().Escala, enquadrada);
+    const QPoint centro(Vista().width() / 2, Vista().height() / 2);
+    QWheelEvent roda(QPointF(centro), QPointF(Vista().mapToGlobal(centro)), {}, {0, 120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Vista(), &roda);
+    const double ampliada = Vista().Transformacao().Escala;
+    cresce(100, 50);
+    EXPECT_EQ(Vista().Transformacao().Escala, ampliada);
+}
+
 // The group of the menu "Editar": the changes of several tables one step;
 // a failure part way takes back what was done; a gesture that changed
 // nothing leaves no step.
