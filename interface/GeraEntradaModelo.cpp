@@ -19,6 +19,7 @@
 #include "interface/GeraEntrada.h"
 #include "interface/NovoModelo.h"
 #include "interface/PaginaDesenho.h"
+#include "interface/PaginaModelo.h"
 #include "interface/PaginaResultados.h"
 
 // What names the structure the tables hold, beside the tables themselves:
@@ -103,6 +104,7 @@ void TDadosEstruturaGeral::RedesenhaDocumento()
     const bool desenha = *redesenho_;
     redesenho_.reset();
     LimpaDesenho();
+    if (paginaModelo_) paginaModelo_->EntradaSubstituida();
     if (desenha) MostraResultado(DesenhaEstrutura());
 }
 
@@ -140,8 +142,8 @@ void TDadosEstruturaGeral::PreencheTrelica(const ModelosTrelica::TrelicaGerada& 
     });
 }
 
-// The truss made, then drawn at shift 0 on the tab "Desenho" (on the tab
-// "Modelo" instead, where the window has one).
+// The truss made, drawn at shift 0 on the tab "Desenho", and shown on the
+// tab "Modelo".
 void TDadosEstruturaGeral::PoeTrelica(const ModelosTrelica::TrelicaGerada& trelica)
 {
     const auto antes = std::make_shared<const Documento>(DocumentoAtual());
@@ -159,6 +161,7 @@ void TDadosEstruturaGeral::PoeTrelica(const ModelosTrelica::TrelicaGerada& treli
     Desenho().Deslocamento().DefinePosicao(0);
     MostraPagina(Desenho());
     MostraResultado(modelo.Concluido() ? DesenhaEstrutura() : modelo);
-    for (int i = 0; i < PageControl1->count(); ++i)
-        if (PageControl1->tabText(i) == QStringLiteral("Modelo")) PageControl1->setCurrentIndex(i);
+    // The tab "Modelo" shows the new truss whole, as for a file read.
+    MostraPagina(Modelo());
+    Modelo().EntradaSubstituida();
 }

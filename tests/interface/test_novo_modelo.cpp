@@ -21,9 +21,11 @@
 #include "RodaCalc.h"
 #include "arquivos/Escritor.h"
 #include "comandos/TrelicaGerada.h"
+#include "desenho/DesenhoModelo.h"
 #include "interface/ApoioJanela.h"
 #include "interface/FiguraTrelica.h"
 #include "interface/NovoModelo.h"
+#include "interface/PaginaModelo.h"
 
 using namespace ModelosTrelica;
 
@@ -403,6 +405,35 @@ TEST_F(NovoModelo, UmDesfazerPoeTudoDeVolta)
     EXPECT_EQ(Tabelas(), geradas);
     EXPECT_EQ(p.Figura(), desenhoGerado);
     EXPECT_TRUE(p.Resultados().isEmpty());
+}
+
+// The tab "Modelo", fitted to the file open before, shows the new truss
+// whole, and after Desfazer the file's structure whole again.
+TEST_F(NovoModelo, AbaModeloEnquadraATrelicaNovaEADesfeita)
+{
+    const QString limite = CopiaParaAqui(Exemplo("limite.dat"), "limite.dat");
+    p.dialogos.aAbrir = {limite};
+    p.Dispara("Abrir2");
+    PaginaModelo& aba = p.janela.Modelo();
+    p.Filho<QTabWidget>("PageControl1")->setCurrentWidget(aba.parentWidget());
+    const auto enquadrada = [&] {
+        VistaModelo& v = aba.Vista();
+        return EnquadraModelo(aba.Esboco(), v.width(), v.height()).Escala;
+    };
+    const double doArquivo = aba.Vista().Transformacao().Escala;
+    EXPECT_EQ(doArquivo, enquadrada());
+
+    Gera([](Pessoa& a) {
+        a.Escolhe(TipoTrelica::Howe);
+        a.Paineis(12);
+        a.OK();
+    });
+    const double daTrelica = aba.Vista().Transformacao().Escala;
+    EXPECT_NE(daTrelica, doArquivo);
+    EXPECT_EQ(daTrelica, enquadrada());
+    p.Dispara("Desfazer1");
+    ASSERT_EQ(aba.Esboco().NumNos(), 180);
+    EXPECT_EQ(aba.Vista().Transformacao().Escala, enquadrada());
 }
 
 // Calcular saves the new structure first, through the save dialog; without
