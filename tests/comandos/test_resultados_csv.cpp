@@ -19,23 +19,6 @@ using namespace RotinasCalculo;
 
 namespace {
 
-// The text as strtold reads it under the "C" locale, the whole of it.
-bool LeReal(std::string texto, char decimal, Real& valor)
-{
-    if (decimal == ',') {
-        if (texto.find('.') != std::string::npos) return false;
-        for (char& c : texto)
-            if (c == ',') c = '.';
-    }
-    char* fim = nullptr;
-    valor = strtold_l(texto.c_str(), &fim, LocaleC());
-    return !texto.empty() && *fim == '\0';
-}
-
-// The same 80 bits: the sign of a zero counts, and only the ten bytes of
-// the value (not the padding of the type).
-bool MesmosBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
-
 TEST(RealCompleto, LidoDeVoltaDaExatamenteOMesmoReal)
 {
     const Real valores[] = {0.02L, 1.0L / 3, -2.0L / 3, -0.0L, 0.0L, 5.0L, -27.5L, 1e39L * 1.2345678901234567891L,
@@ -67,17 +50,9 @@ protected:
     char Separador() const { return GetParam() == SeparadorCsv::PontoEVirgula ? ';' : ','; }
     char Decimal() const { return GetParam() == SeparadorCsv::PontoEVirgula ? ',' : '.'; }
 
-    // Each row of a table: its number fields as the integers given, then
-    // its values, read back, as the reals in memory.
     void ConfereLinha(const std::vector<std::string>& linha, const std::vector<int>& inteiros, const std::vector<Real>& reais)
     {
-        ASSERT_EQ(linha.size(), inteiros.size() + reais.size());
-        for (std::size_t i = 0; i < inteiros.size(); ++i) EXPECT_EQ(linha[i], std::to_string(inteiros[i]));
-        for (std::size_t i = 0; i < reais.size(); ++i) {
-            Real lido = 0;
-            EXPECT_TRUE(LeReal(linha[inteiros.size() + i], Decimal(), lido)) << linha[inteiros.size() + i];
-            EXPECT_TRUE(MesmosBits(lido, reais[i])) << linha[inteiros.size() + i];
-        }
+        ConfereLinhaCsv(linha, inteiros, reais, Decimal());
     }
     // The rows of case lc's three tables from `l`, each after its header.
     std::size_t ConfereCaso(const std::vector<std::vector<std::string>>& l, std::size_t i, int lc, bool comNomes)

@@ -1,5 +1,13 @@
 #include "ApoioEdicao.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "calculo/Modelo.h"
+#include "calculo/Resultados.h"
+#include "edicao/Capacidades.h"
 #include "entrada/PreencheTabela.h"
 
 void PoeLinhas(EstadoEntrada& estado, Tabela t, const Linhas& linhas)
@@ -66,4 +74,48 @@ void TresBarras(EstadoEntrada& estado)
     PoeLinhas(estado, Tabela::Barras, {{"1", "2", "1", "1"}, {"2", "3", "1", "1"}, {"1", "3", "1", "1"}});
     PoeLinhas(estado, Tabela::Apoios, {{"1", "11", "0", "0"}, {"2", "01", "0", "0"}});
     PoeLinhas(estado, Tabela::Cargas, {{"3", "10", "-20"}});
+}
+
+std::string RecusaSemMudar(EstadoEntrada& estado, const std::function<void()>& edicao)
+{
+    const std::string antes = TudoDaEntrada(estado);
+    try {
+        edicao();
+    } catch (const RecusaEdicao& r) {
+        EXPECT_EQ(TudoDaEntrada(estado), antes);
+        return r.what();
+    }
+    ADD_FAILURE() << "não recusou";
+    return {};
+}
+
+ForcasPorPontas ForcasPorCoordenadas()
+{
+    using namespace RotinasCalculo;
+    ForcasPorPontas forcas;
+    for (int lc = 1; lc <= Resultados.NumCasos; ++lc)
+        for (int b = 1; b <= Resultados.NumBarras; ++b) {
+            std::string ponta[2];
+            for (int k = 0; k < 2; ++k) {
+                const int n = Incidencias[b][k + 1];
+                ponta[k] = std::to_string(static_cast<double>(Coordenadas[n][1])) + "," +
+                           std::to_string(static_cast<double>(Coordenadas[n][2]));
+            }
+            if (ponta[1] < ponta[0]) std::swap(ponta[0], ponta[1]);
+            forcas[std::to_string(lc) + ":" + ponta[0] + "-" + ponta[1]] = Resultados.Esforcos[lc][b];
+        }
+    return forcas;
+}
+
+void ConfereMesmasForcas(const ForcasPorPontas& antes, const ForcasPorPontas& depois)
+{
+    ASSERT_EQ(antes.size(), depois.size());
+    Real maior = 0;
+    for (const auto& [chave, f] : antes) maior = std::max(maior, std::fabs(f));
+    for (const auto& [chave, f] : antes) {
+        const auto outra = depois.find(chave);
+        ASSERT_NE(outra, depois.end()) << chave;
+        EXPECT_NEAR(static_cast<double>(outra->second), static_cast<double>(f), 1e-9 * static_cast<double>(maior))
+            << chave;
+    }
 }

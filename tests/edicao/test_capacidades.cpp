@@ -39,18 +39,7 @@ protected:
         for (int i = 0; i < n; ++i) nos.push_back({std::to_string(i), "0"});
         PoeLinhas(estado, Tabela::Nos, nos);
     }
-    std::string Recusa(const std::function<void()>& edicao)
-    {
-        const std::string antes = TudoDaEntrada(estado);
-        try {
-            edicao();
-        } catch (const RecusaEdicao& r) {
-            EXPECT_EQ(TudoDaEntrada(estado), antes);
-            return r.what();
-        }
-        ADD_FAILURE() << "não recusou";
-        return {};
-    }
+    std::string Recusa(const std::function<void()>& edicao) { return RecusaSemMudar(estado, edicao); }
 };
 
 TEST_F(Capacidades, PerfilContadoComoAAnaliseODispoe)

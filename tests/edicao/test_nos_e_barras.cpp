@@ -16,19 +16,7 @@ protected:
     EstadoEntrada estado{configuracao};
 
     // The message of a refusal, and the input as it was.
-    template <typename Edicao>
-    std::string Recusa(Edicao edicao)
-    {
-        const std::string antes = TudoDaEntrada(estado);
-        try {
-            edicao();
-        } catch (const RecusaEdicao& r) {
-            EXPECT_EQ(TudoDaEntrada(estado), antes);
-            return r.what();
-        }
-        ADD_FAILURE() << "não recusou";
-        return {};
-    }
+    std::string Recusa(const std::function<void()>& edicao) { return RecusaSemMudar(estado, edicao); }
 };
 
 TEST_F(NosEBarras, PrimeiroNoNaLinhaQueATabelaJaTemOsSeguintesEmLinhasNovas)

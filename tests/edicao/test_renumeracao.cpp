@@ -21,7 +21,7 @@
 
 namespace {
 
-using Forcas = std::map<std::string, Real>;
+using Forcas = ForcasPorPontas;
 
 class Renumeracao : public ::testing::Test {
 protected:
@@ -43,20 +43,7 @@ protected:
         EXPECT_TRUE(salvo.Concluido()) << salvo.Mensagem();
         const ResultadoComando calculo = ExecutaCalcula(arquivo, TextoDoRelatorio::NaoLer);
         EXPECT_TRUE(calculo.Concluido()) << calculo.Mensagem();
-        using namespace RotinasCalculo;
-        Forcas forcas;
-        for (int lc = 1; lc <= Resultados.NumCasos; ++lc)
-            for (int b = 1; b <= Resultados.NumBarras; ++b) {
-                std::string ponta[2];
-                for (int k = 0; k < 2; ++k) {
-                    const int n = Incidencias[b][k + 1];
-                    ponta[k] = std::to_string(static_cast<double>(Coordenadas[n][1])) + "," +
-                               std::to_string(static_cast<double>(Coordenadas[n][2]));
-                }
-                if (ponta[1] < ponta[0]) std::swap(ponta[0], ponta[1]);
-                forcas[std::to_string(lc) + ":" + ponta[0] + "-" + ponta[1]] = Resultados.Esforcos[lc][b];
-            }
-        return forcas;
+        return ::ForcasPorCoordenadas();
     }
     // The nodes shuffled into another numbering, as a person drawing them
     // in no particular order would number them: the tables typed so, past
@@ -85,18 +72,6 @@ protected:
         estado.MostraCaso(1);
     }
 };
-
-void ConfereMesmasForcas(const Forcas& antes, const Forcas& depois)
-{
-    ASSERT_EQ(antes.size(), depois.size());
-    Real maior = 0;
-    for (const auto& [chave, f] : antes) maior = std::max(maior, std::fabs(f));
-    for (const auto& [chave, f] : antes) {
-        const auto outra = depois.find(chave);
-        ASSERT_NE(outra, depois.end()) << chave;
-        EXPECT_NEAR(static_cast<double>(outra->second), static_cast<double>(f), 1e-9 * static_cast<double>(maior)) << chave;
-    }
-}
 
 TEST_F(Renumeracao, ReferenciasSeguemSeusNosEmTodosOsCasos)
 {

@@ -160,33 +160,3 @@ void AbaModelo::SalvaComo(const QString& nome)
     acoes += static_cast<int>(QFileInfo(nome).completeBaseName().size()) + 1;  // the name typed, Return
 }
 
-std::map<std::string, Real> ForcasPorCoordenadas()
-{
-    using namespace RotinasCalculo;
-    std::map<std::string, Real> forcas;
-    for (int lc = 1; lc <= Resultados.NumCasos; ++lc)
-        for (int b = 1; b <= Resultados.NumBarras; ++b) {
-            std::string ponta[2];
-            for (int k = 0; k < 2; ++k) {
-                const int n = Incidencias[b][k + 1];
-                ponta[k] = std::to_string(static_cast<double>(Coordenadas[n][1])) + "," +
-                           std::to_string(static_cast<double>(Coordenadas[n][2]));
-            }
-            if (ponta[1] < ponta[0]) std::swap(ponta[0], ponta[1]);
-            forcas[std::to_string(lc) + ":" + ponta[0] + "-" + ponta[1]] = Resultados.Esforcos[lc][b];
-        }
-    return forcas;
-}
-
-void ConfereMesmasForcas(const std::map<std::string, Real>& a, const std::map<std::string, Real>& b)
-{
-    ASSERT_EQ(a.size(), b.size());
-    Real maior = 0;
-    for (const auto& [chave, f] : a) maior = std::max(maior, std::fabs(f));
-    for (const auto& [chave, f] : a) {
-        const auto outra = b.find(chave);
-        ASSERT_NE(outra, b.end()) << chave;
-        EXPECT_NEAR(static_cast<double>(outra->second), static_cast<double>(f), 1e-9 * static_cast<double>(maior))
-            << chave;
-    }
-}

@@ -15,6 +15,7 @@
 
 #include "ApoioTestes.h"
 #include "desenho/EsbocoEstrutura.h"
+#include "edicao/ApoioEdicao.h"
 #include "interface/ApoioJanela.h"
 #include "texto/Real.h"
 
@@ -58,7 +59,4 @@ protected:
     int acoes = 0;  // clicks and keystrokes
 };
 
-// The force of every bar in every case of the latest analysis, keyed by
-// the case and its ends' coordinates.
-std::map<std::string, Real> ForcasPorCoordenadas();
-void ConfereMesmasForcas(const std::map<std::string, Real>& a, const std::map<std::string, Real>& b);
+// ForcasPorCoordenadas and ConfereMesmasForcas: edicao/ApoioEdicao.h.

@@ -24,20 +24,6 @@ using namespace RotinasCalculo;
 
 namespace {
 
-// The text as strtold reads it under the "C" locale, the whole of it.
-bool LeReal(std::string texto, char decimal, Real& valor)
-{
-    if (decimal == ',') {
-        if (texto.find('.') != std::string::npos) return false;
-        std::replace(texto.begin(), texto.end(), ',', '.');
-    }
-    char* fim = nullptr;
-    valor = strtold_l(texto.c_str(), &fim, LocaleC());
-    return !texto.empty() && *fim == '\0';
-}
-
-bool MesmosBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
-
 class CsvDaJanela : public ::testing::TestWithParam<bool> {
 protected:
     // ponte.dat opened through Abrir, which also calculates it.
@@ -50,17 +36,9 @@ protected:
     bool PontoEVirgula() const { return GetParam(); }
     char Separador() const { return PontoEVirgula() ? ';' : ','; }
     char Decimal() const { return PontoEVirgula() ? ',' : '.'; }
-    // The fields of a row read back: whole numbers as given, then reals
-    // with the very bits of those in memory.
     void ConfereLinha(const std::vector<std::string>& linha, const std::vector<int>& inteiros, const std::vector<Real>& reais)
     {
-        ASSERT_EQ(linha.size(), inteiros.size() + reais.size());
-        for (std::size_t i = 0; i < inteiros.size(); ++i) EXPECT_EQ(linha[i], std::to_string(inteiros[i]));
-        for (std::size_t i = 0; i < reais.size(); ++i) {
-            Real lido = 0;
-            EXPECT_TRUE(LeReal(linha[inteiros.size() + i], Decimal(), lido)) << linha[inteiros.size() + i];
-            EXPECT_TRUE(MesmosBits(lido, reais[i])) << linha[inteiros.size() + i];
-        }
+        ConfereLinhaCsv(linha, inteiros, reais, Decimal());
     }
 
 private:

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "ApoioTestes.h"
+#include "LeituraCsv.h"
+#include "LeituraPdf.h"
 #include "calculo/Modelo.h"
 #include "calculo/Resultados.h"
 #include "interface/ApoioJanela.h"
@@ -26,35 +28,7 @@ using namespace RotinasCalculo;
 
 namespace {
 
-using Palavras = std::vector<std::string>;
-
-Palavras PalavrasDe(const std::string& linha)
-{
-    std::istringstream fluxo(linha);
-    Palavras p;
-    for (std::string w; fluxo >> w;) p.push_back(w);
-    return p;
-}
-
-// The PDF as pdftotext lays it out: its pages, each the list of its lines
-// that hold words, those words apart.
-std::vector<std::vector<Palavras>> PaginasDoPdf(const QString& pdf)
-{
-    std::string texto;
-    EXPECT_EQ(ExecutaComando("pdftotext -layout '" + pdf.toStdString() + "' -", &texto), 0);
-    std::vector<std::vector<Palavras>> paginas(1);
-    std::istringstream fluxo(texto);
-    for (std::string linha; std::getline(fluxo, linha);) {
-        const std::size_t quebra = linha.find('\f');
-        if (quebra != std::string::npos) {
-            paginas.emplace_back();
-            linha.erase(0, quebra + 1);
-        }
-        if (!PalavrasDe(linha).empty()) paginas.back().push_back(PalavrasDe(linha));
-    }
-    if (paginas.back().empty()) paginas.pop_back();
-    return paginas;
-}
+std::vector<std::vector<Palavras>> PaginasDoPdf(const QString& pdf) { return ::PaginasDoPdf(pdf.toStdString()); }
 
 bool TemLinha(const std::vector<std::vector<Palavras>>& paginas, const std::string& linha)
 {
@@ -70,8 +44,6 @@ void ConfereNumeracao(const std::vector<std::vector<Palavras>>& paginas)
     for (std::size_t i = 0; i < paginas.size(); ++i)
         EXPECT_EQ(paginas[i].back(), PalavrasDe("Página " + std::to_string(i + 1) + " de " + std::to_string(paginas.size())));
 }
-
-bool MesmosBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
 const char* const ComandosDeDocumentos[] = {"ExportarRelatorio1", "ExportarResultados1", "Imprimir1",
                                             "VisualizarImpressao1"};

@@ -11,6 +11,7 @@
 
 #include "ApoioTestes.h"
 #include "LeituraCsv.h"
+#include "LeituraPdf.h"
 #include "RodaCalc.h"
 #include "TrelicaTeste.h"
 #include "comandos/Comandos.h"
@@ -19,36 +20,6 @@
 #include "texto/Numeros.h"
 
 namespace {
-
-using Palavras = std::vector<std::string>;
-
-Palavras PalavrasDe(const std::string& linha)
-{
-    std::istringstream fluxo(linha);
-    Palavras p;
-    for (std::string w; fluxo >> w;) p.push_back(w);
-    return p;
-}
-
-// The pages of the PDF as pdftotext lays them out, each a list of its
-// lines that hold words, those words apart.
-std::vector<std::vector<Palavras>> PaginasDoPdf(const std::string& pdf)
-{
-    std::string texto;
-    EXPECT_EQ(ExecutaComando("pdftotext -layout '" + pdf + "' -", &texto), 0);
-    std::vector<std::vector<Palavras>> paginas(1);
-    std::istringstream fluxo(texto);
-    for (std::string linha; std::getline(fluxo, linha);) {
-        const std::size_t quebra = linha.find('\f');
-        if (quebra != std::string::npos) {
-            paginas.emplace_back();
-            linha.erase(0, quebra + 1);
-        }
-        if (!PalavrasDe(linha).empty()) paginas.back().push_back(PalavrasDe(linha));
-    }
-    if (paginas.back().empty()) paginas.pop_back();
-    return paginas;
-}
 
 std::vector<Palavras> Juntas(const std::vector<std::vector<Palavras>>& paginas)
 {

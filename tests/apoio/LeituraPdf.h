@@ -1,0 +1,39 @@
+#pragma once
+// A PDF read back as its reader sees it: pdftotext's layout of its pages,
+// each the list of its lines that hold words, those words apart. Inline:
+// only the tests of the document use it.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ApoioTestes.h"
+
+using Palavras = std::vector<std::string>;
+
+inline Palavras PalavrasDe(const std::string& linha)
+{
+    std::istringstream fluxo(linha);
+    Palavras p;
+    for (std::string w; fluxo >> w;) p.push_back(w);
+    return p;
+}
+
+inline std::vector<std::vector<Palavras>> PaginasDoPdf(const std::string& pdf)
+{
+    std::string texto;
+    EXPECT_EQ(ExecutaComando("pdftotext -layout '" + pdf + "' -", &texto), 0);
+    std::vector<std::vector<Palavras>> paginas(1);
+    std::istringstream fluxo(texto);
+    for (std::string linha; std::getline(fluxo, linha);) {
+        const std::size_t quebra = linha.find('\f');
+        if (quebra != std::string::npos) {
+            paginas.emplace_back();
+            linha.erase(0, quebra + 1);
+        }
+        if (!PalavrasDe(linha).empty()) paginas.back().push_back(PalavrasDe(linha));
+    }
+    if (paginas.back().empty()) paginas.pop_back();
+    return paginas;
+}
