@@ -109,7 +109,7 @@ TEST_F(ManualJanela, OsLinksDoSumarioLevamAosTitulos)
     QScrollBar* rolagem = Texto().verticalScrollBar();
     QTRY_VERIFY(rolagem->maximum() > 0);
     ASSERT_EQ(rolagem->value(), 0);
-    emit Texto().anchorClicked(QUrl(QString::fromUtf8("#13-mensagens")));
+    emit Texto().anchorClicked(QUrl(QString::fromUtf8("#14-mensagens")));
     QTRY_VERIFY(rolagem->value() > rolagem->maximum() / 2);
 }
 

@@ -142,7 +142,7 @@ std::vector<std::string> SecaoDoManualDoUsuario(const std::string& manual, const
 std::vector<std::string> ListaDoManualDoUsuario(const std::string& manual)
 {
     std::vector<std::string> lista;
-    for (const std::string& linha : SecaoDoManualDoUsuario(manual, "## 11. O quovara-calc")) {
+    for (const std::string& linha : SecaoDoManualDoUsuario(manual, "## 12. O quovara-calc")) {
         if (linha.rfind("    ", 0) == 0) lista.push_back(linha);
         else if (!lista.empty()) break;
     }
