@@ -15,7 +15,7 @@ CAMADAS = [
     ["modelos", "desenho"],
     ["entrada"],
     ["arquivos"],
-    ["comandos"],
+    ["comandos", "edicao"],
     ["relatorio"],
     ["interface"],
 ]
