@@ -10,11 +10,13 @@
 
 namespace {
 
-constexpr double Folga = 60;   // view pixels kept about the structure when it is fitted
 constexpr double LadoNo = 3;   // half the side of a node's square, pixels
 constexpr double LadoMarcado = 5;
 constexpr double SetaMinima = 20, SetaMaxima = 45;  // a load's arrow, pixels: short, the bars stay in view
 constexpr double FolgaCarga = 4;
+// View pixels kept about the structure when it is fitted: room for the
+// longest load arrow off a node at the edge, and its value beyond its tail.
+constexpr double Folga = FolgaCarga + SetaMaxima + 3 + 16;
 
 const Cor CorBarra{70, 70, 70};
 const Cor CorNo{0, 60, 160};

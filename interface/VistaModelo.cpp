@@ -370,6 +370,7 @@ bool VistaModelo::Cancela()
     pressionado_ = arrastou_ = false;
     dx_ = dy_ = 0;
     update();
+    emit PonteiroMudou();  // the bar under way leaves the status bar too
     return havia;
 }
 

@@ -71,6 +71,7 @@ void VistaModelo::CliqueBarra(const Extremo& ponto)
     if ((ponto.No != 0 && ponto.No == inicio_->No) || (ponto.X == inicio_->X && ponto.Y == inicio_->Y)) {
         inicio_.reset();
         update();
+        emit PonteiroMudou();
         return;
     }
     emit BarraPedida(*inicio_, ponto);

@@ -38,8 +38,9 @@ bool Tem(const std::vector<std::string>& textos, const std::string& texto)
 TEST(DesenhoModelo, EnquadraAEstruturaOuOInicioDaGrade)
 {
     const Transformacao2D t = EnquadraModelo(Triangulo(), 800, 400);
-    // 3 units high in 400 − 120 pixels, centred.
-    EXPECT_DOUBLE_EQ(t.Escala, 280.0 / 3);
+    // 3 units high in 400 − 2 × 68 pixels (room for the longest load arrow
+    // and its value at each side), centred.
+    EXPECT_DOUBLE_EQ(t.Escala, 264.0 / 3);
     EXPECT_DOUBLE_EQ(t.X(2), 400);
     EXPECT_DOUBLE_EQ(t.Y(1.5L), 200);
     const Transformacao2D vazio = EnquadraModelo(EsbocoEstrutura{}, 800, 400);

@@ -304,6 +304,9 @@ TEST_F(EdicoesDoModelo, CoordenadasDigitadasEPonteiroNaBarraDeEstado)
     QTest::mouseMove(&Vista(), Pixel(5.1L, 3.9L));
     QCoreApplication::processEvents();
     EXPECT_EQ(p->Filho<QLabel>("ModeloPonteiro")->text(), "x = 5   y = 4   L = 2   ângulo = 0°");
+    // Esc ends the chain: the bar's length and angle go with it at once.
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(p->Filho<QLabel>("ModeloPonteiro")->text(), "x = 5   y = 4");
 }
 
 // New bars take the material and section of the tab's boxes; a bar that
