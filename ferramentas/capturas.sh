@@ -5,7 +5,8 @@
 # and the tabs "Desenho" and "Barras" are saved as docs/tela-desenho.png and
 # docs/tela-barras.png; then it opens exemplos/ponte.dat and the tab
 # "Diagramas" is saved in each view as docs/tela-deformada.png,
-# docs/tela-esforcos.png and docs/tela-cargas.png.
+# docs/tela-esforcos.png and docs/tela-cargas.png, and the tab "Modelo" as
+# docs/tela-modelo.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
@@ -24,5 +25,6 @@ captura="$raiz/build/release/ferramentas/captura/captura_tela"
 XDG_CONFIG_HOME="$pasta" xvfb-run -a -s '-screen 0 1600x900x24' "$captura" tres-barras.dat \
   5:"$raiz/docs/tela-desenho.png" 2:"$raiz/docs/tela-barras.png"
 XDG_CONFIG_HOME="$pasta" xvfb-run -a -s '-screen 0 1600x900x24' "$captura" ponte.dat \
-  deformada:"$raiz/docs/tela-deformada.png" esforcos:"$raiz/docs/tela-esforcos.png" cargas:"$raiz/docs/tela-cargas.png"
-echo "docs/tela-desenho.png, docs/tela-barras.png, docs/tela-deformada.png, docs/tela-esforcos.png e docs/tela-cargas.png gravadas"
+  deformada:"$raiz/docs/tela-deformada.png" esforcos:"$raiz/docs/tela-esforcos.png" cargas:"$raiz/docs/tela-cargas.png" \
+  8:"$raiz/docs/tela-modelo.png"
+echo "docs/tela-desenho.png, docs/tela-barras.png, docs/tela-deformada.png, docs/tela-esforcos.png, docs/tela-cargas.png e docs/tela-modelo.png gravadas"

@@ -5,7 +5,7 @@
 //
 //   captura_tela ARQUIVO.dat TAB:SAIDA.png [TAB:SAIDA.png ...]
 //
-// TAB is the tab's number, 1 "Materiais e seções" to 7 "Diagramas", or
+// TAB is the tab's number, 1 "Materiais e seções" to 8 "Modelo", or
 // "sobre" or "config" for the About box and the settings dialog, or
 // "deformada", "esforcos" or "cargas" for the tab "Diagramas" in that view.
 #include <cstdio>
