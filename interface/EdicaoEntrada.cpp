@@ -117,40 +117,42 @@ void EdicaoEntrada::AlteraCasos(const std::function<void()>& mudanca)
 
 void EdicaoEntrada::Agrupa(const QString& nome, const std::function<void()>& trabalho)
 {
-    const int antes = pilha_.index();
-    pilha_.beginMacro(nome);
+    if (agrupando_ > 0) {
+        trabalho();
+        return;
+    }
+    ++agrupando_;
     try {
         trabalho();
     } catch (...) {
-        pilha_.endMacro();
-        // The group just closed holds what the work did before it failed:
-        // undone, and gone from the stack, so that no Refazer brings it back.
-        // The stack skips an obsolete command, undoing or redoing nothing of
-        // it, and drops it: it is undone first, then made obsolete and
-        // dropped by the redo that reaches it.
-        if (pilha_.index() == antes + 1) {
-            pilha_.undo();
-            const_cast<QUndoCommand*>(pilha_.command(pilha_.index()))->setObsolete(true);
-            pilha_.redo();
-        }
+        --agrupando_;
+        DesfazGrupo();
         throw;
     }
+    --agrupando_;
+    std::vector<std::unique_ptr<QUndoCommand>> feitos = std::move(grupo_);
+    grupo_.clear();
+    if (feitos.empty()) return;
+    pilha_.beginMacro(nome);
+    for (std::unique_ptr<QUndoCommand>& passo : feitos) pilha_.push(passo.release());
     pilha_.endMacro();
+}
+
+// What a group that failed had made, taken back, the latest first.
+void EdicaoEntrada::DesfazGrupo()
+{
+    std::vector<std::unique_ptr<QUndoCommand>> feitos = std::move(grupo_);
+    grupo_.clear();
+    for (auto passo = feitos.rbegin(); passo != feitos.rend(); ++passo) (*passo)->undo();
 }
 
 void EdicaoEntrada::AlteraEstrutura(const QString& nome, const std::function<void()>& mudanca)
 {
-    const int antes = pilha_.index();
     Agrupa(nome, [&] {
         AlteraTabela(Tabela::Nos, [&] {
             AlteraTabela(Tabela::Barras, [&] { AlteraTabela(Tabela::Apoios, [&] { AlteraCargas(mudanca); }); });
         });
     });
-    // Nothing to take back: the obsolete step is dropped as it is.
-    if (pilha_.index() == antes + 1 && pilha_.command(antes)->childCount() == 0) {
-        const_cast<QUndoCommand*>(pilha_.command(antes))->setObsolete(true);
-        pilha_.undo();
-    }
 }
 
 // The loads of every case, in one change: an edit of the structure reaches
@@ -169,8 +171,14 @@ void EdicaoEntrada::AlteraCargas(const std::function<void()>& mudanca)
 
 void EdicaoEntrada::Guarda(Alteracao alteracao)
 {
-    if (!alteracao.Vazia()) pilha_.push(new ComandoAlteracao(estado_, std::move(alteracao)));
+    if (!alteracao.Vazia()) Empilha(new ComandoAlteracao(estado_, std::move(alteracao)));
     if (aoAlterar_) aoAlterar_();
+}
+
+void EdicaoEntrada::Empilha(QUndoCommand* comando)
+{
+    if (agrupando_ > 0) grupo_.emplace_back(comando);
+    else pilha_.push(comando);
 }
 
 void EdicaoEntrada::Copia(GradeEntrada& grade)

@@ -7,7 +7,9 @@
 // changes themselves are the toolkit-free Alteracao and Colagem; this is
 // their edge with the clipboard, the status bar and the QUndoStack.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <QObject>
 #include <QUndoStack>
@@ -50,8 +52,11 @@ public:
     void AlteraCasos(const std::function<void()>& mudanca);
     // Runs `trabalho`, whose changes of the input (of any tables, counts
     // and load cases) become one step of the menu "Editar": an edit made in
-    // one gesture across several tables is undone in one. A failure part
-    // way takes back what the work had changed, and goes on.
+    // one gesture across several tables is undone in one. The changes wait
+    // apart until the work ends, so that a failure part way takes back what
+    // the work had changed, and goes on, and work that changed nothing
+    // leaves no step: in neither case does the stack lose what Refazer
+    // would bring back. Inside another group, the outer one takes them.
     void Agrupa(const QString& nome, const std::function<void()>& trabalho);
     // Runs an edit of the structure (nodes, bars, supports and the loads of
     // every load case, counts included) as one step named `nome`; a failure
@@ -60,6 +65,10 @@ public:
     void AlteraEstrutura(const QString& nome, const std::function<void()>& mudanca);
     // A change already made (a title).
     void Guarda(Alteracao alteracao);
+    // A step already made, of more than the input (the window's own state
+    // that a change of the whole input carries): into the group under way,
+    // else onto the stack.
+    void Empilha(QUndoCommand* comando);
     // Run after every change kept (the window's caption follows).
     void AoAlterar(std::function<void()> aviso) { aoAlterar_ = std::move(aviso); }
     // Nothing left to undo: the input was replaced (Novo, a file read).
@@ -80,10 +89,14 @@ signals:
 
 private:
     void AlteraCargas(const std::function<void()>& mudanca);
+    void DesfazGrupo();
 
     EstadoEntrada& estado_;
     std::function<void(const std::function<void()>&)> protegido_;
     QUndoStack pilha_;
     QStatusBar* barra_ = nullptr;
     std::function<void()> aoAlterar_;
+    // The group under way (Agrupa): how deep, and the steps it has made.
+    int agrupando_ = 0;
+    std::vector<std::unique_ptr<QUndoCommand>> grupo_;
 };

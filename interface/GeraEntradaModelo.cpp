@@ -137,8 +137,8 @@ void TDadosEstruturaGeral::PreencheTrelica(const ModelosTrelica::TrelicaGerada& 
         ApagaResultados();
         auto depois = std::make_shared<Documento>(DocumentoAtual());
         depois->desenhado = modelo.Concluido();
-        edicao_->Pilha().push(new ComandoDaJanela([this, antes] { RestauraDocumento(*antes); },
-                                                  [this, depois] { RestauraDocumento(*depois); }));
+        edicao_->Empilha(new ComandoDaJanela([this, antes] { RestauraDocumento(*antes); },
+                                             [this, depois] { RestauraDocumento(*depois); }));
     });
 }
 

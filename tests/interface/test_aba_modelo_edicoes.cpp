@@ -448,6 +448,32 @@ TEST_F(EdicoesDoModelo, VistaEnquadradaSeReenquadraAoCrescer)
 // The group of the menu "Editar": the changes of several tables one step;
 // a failure part way takes back what was done; a gesture that changed
 // nothing leaves no step.
+// An edit refused, or one that changed nothing, takes nothing from what
+// Refazer would bring back, and offers no Refazer of its own.
+TEST(GrupoDeEdicao, RecusaOuNadaMantemORefazer)
+{
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado{configuracao};
+    EdicaoEntrada edicao(estado, [](const std::function<void()>& f) { f(); });
+    edicao.AlteraEstrutura("um", [&] { PoeLinhas(estado, Tabela::Nos, {{"0", "0"}}); });
+    const std::string feito = TudoDaEntrada(estado);
+    edicao.Pilha().undo();
+    const std::string desfeito = TudoDaEntrada(estado);
+    ASSERT_TRUE(edicao.Pilha().canRedo());
+    EXPECT_THROW(edicao.AlteraEstrutura("recusada", [&] {
+        PoeLinhas(estado, Tabela::Nos, {{"5", "5"}, {"6", "6"}});
+        throw std::runtime_error("recusada");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(TudoDaEntrada(estado), desfeito);
+    edicao.AlteraEstrutura("nada", [] {});
+    EXPECT_EQ(edicao.Pilha().count(), 1);
+    ASSERT_TRUE(edicao.Pilha().canRedo());
+    edicao.Pilha().redo();
+    EXPECT_EQ(TudoDaEntrada(estado), feito);
+    EXPECT_FALSE(edicao.Pilha().canRedo());
+}
+
 TEST(GrupoDeEdicao, UmPassoDesfeitoInteiroOuNenhum)
 {
     ConfiguracaoDesenho configuracao;
