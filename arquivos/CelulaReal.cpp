@@ -1,6 +1,6 @@
 #include "arquivos/CelulaReal.h"
 
-#include "arquivos/Escritor.h"
+#include "arquivos/SecoesArquivo.h"
 #include "texto/Numeros.h"
 
 std::string CelulaReal(Tabela t, int coluna, Real valor)

@@ -221,13 +221,6 @@ ErroReleitura::ErroReleitura(std::int32_t numErro, const std::string& motivo, co
 {
 }
 
-int LarguraNoArquivo(Tabela t, int coluna)
-{
-    for (const CampoRegistro& c : SecaoDe(t).campos)
-        if (c.coluna == coluna) return c.largura;
-    return 0;
-}
-
 std::string TextoArquivoDados(const EstadoEntrada& estado)
 {
     Gravacao g(estado);

@@ -59,11 +59,6 @@ public:
 // and ErroCelulaVazia, for the first such field in the file's order.
 std::string TextoArquivoDados(const EstadoEntrada& estado);
 
-// The width, in characters, in which a cell of column `coluna` of table t
-// is written into the data file; 0 for the row numbers, which the file
-// takes from the row itself (nodes) or leaves out (supports, loads).
-int LarguraNoArquivo(Tabela t, int coluna);
-
 // Saves the input state as the data file NomeArquivo and reads the new file
 // back with Abrir before it takes that name; the keyword messages of that
 // read go to `aviso`. An empty NomeArquivo writes and reads nothing.

@@ -36,3 +36,10 @@ const SecaoArquivo& SecaoDe(Tabela t)
         if (s.tabela == t) return s;
     throw std::invalid_argument("tabela desconhecida");
 }
+
+int LarguraNoArquivo(Tabela t, int coluna)
+{
+    for (const CampoRegistro& c : SecaoDe(t).campos)
+        if (c.coluna == coluna) return c.largura;
+    return 0;
+}

@@ -38,3 +38,8 @@ const std::array<SecaoArquivo, 6>& SecoesDoArquivo();
 
 // The section of a table.
 const SecaoArquivo& SecaoDe(Tabela t);
+
+// The width, in characters, in which a cell of column `coluna` of table t
+// is written into the data file; 0 for the row numbers, which the file
+// takes from the row itself (nodes) or leaves out (supports, loads).
+int LarguraNoArquivo(Tabela t, int coluna);

@@ -11,6 +11,7 @@
 #include "texto/ConversaoExata.h"
 #include "texto/Cp1252.h"
 #include "texto/Erros.h"
+#include "texto/LocaleC.h"
 
 std::string FormataC(const char* formato, ...)
 {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "texto/LocaleC.h"
 #include "texto/Real.h"
 
 // printf-style formatting under the "C" locale.

@@ -20,10 +20,27 @@ inline Palavras PalavrasDe(const std::string& linha)
     return p;
 }
 
-inline std::vector<std::vector<Palavras>> PaginasDoPdf(const std::string& pdf)
+// The whole text, pages parted by form feeds.
+inline std::string TextoDoPdf(const std::string& pdf)
 {
     std::string texto;
     EXPECT_EQ(ExecutaComando("pdftotext -layout '" + pdf + "' -", &texto), 0);
+    return texto;
+}
+
+// The pages, each page's text as it stands.
+inline std::vector<std::string> PaginasDoTexto(const std::string& texto)
+{
+    std::vector<std::string> paginas;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find('\f', inicio)) != std::string::npos; inicio = fim + 1)
+        paginas.push_back(texto.substr(inicio, fim - inicio));
+    return paginas;
+}
+
+inline std::vector<std::vector<Palavras>> PaginasDoPdf(const std::string& pdf)
+{
+    const std::string texto = TextoDoPdf(pdf);
     std::vector<std::vector<Palavras>> paginas(1);
     std::istringstream fluxo(texto);
     for (std::string linha; std::getline(fluxo, linha);) {

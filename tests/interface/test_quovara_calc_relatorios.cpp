@@ -280,11 +280,10 @@ TEST(QuovaraCalcCsv, LidoDeVoltaDaOsValoresDaAnalise)
         const std::size_t primeira = 2 + 2 + 12 + 3 + 2 + 3;
         ASSERT_EQ(l[primeira - 1][0], "Barra");
         for (int b = 1; b <= 21; ++b) {
-            std::string texto = l[primeira + b - 1][3];
-            if (s == ';') std::replace(texto.begin(), texto.end(), ',', '.');
+            const std::string& texto = l[primeira + b - 1][3];
             Real lido = 0;
-            ASSERT_TRUE(TextoEhReal(texto, lido)) << texto;
-            EXPECT_EQ(std::memcmp(&lido, &R.Esforcos[1][b], 10), 0) << b << ": " << texto;
+            ASSERT_TRUE(LeReal(texto, s == ';' ? ',' : '.', lido)) << texto;
+            EXPECT_TRUE(MesmosBits(lido, R.Esforcos[1][b])) << b << ": " << texto;
         }
     }
 }

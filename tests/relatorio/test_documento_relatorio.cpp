@@ -9,6 +9,7 @@
 
 #include "ApoioTestes.h"
 #include "DadosAnalisados.h"
+#include "LeituraPdf.h"
 #include "arquivos/Leitor.h"
 #include "calculo/Modelo.h"
 #include "relatorio/DocumentoRelatorio.h"
@@ -25,12 +26,7 @@ protected:
         Analisa("ponte.dat");
         ASSERT_TRUE(dados);
     }
-    std::string Texto(const std::string& pdf)
-    {
-        std::string texto;
-        EXPECT_EQ(ExecutaComando("pdftotext -layout '" + pdf + "' -", &texto), 0);
-        return texto;
-    }
+    std::string Texto(const std::string& pdf) { return TextoDoPdf(pdf); }
 };
 
 // "Imprimir…" paints the document on the printer the print dialog and the
@@ -67,15 +63,7 @@ TEST_F(DocumentoRelatorio, OutroPapelOutrasPaginas)
     EXPECT_NE(texto.find("Página " + std::to_string(paginas) + " de " + std::to_string(paginas)), std::string::npos);
 }
 
-// The pages of pdftotext's text, apart.
-std::vector<std::string> Paginas(const std::string& texto)
-{
-    std::vector<std::string> paginas;
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = texto.find('\f', inicio)) != std::string::npos; inicio = fim + 1)
-        paginas.push_back(texto.substr(inicio, fim - inicio));
-    return paginas;
-}
+std::vector<std::string> Paginas(const std::string& texto) { return PaginasDoTexto(texto); }
 
 // A printer asked for some pages gets those alone, each as in the whole
 // document and numbered of the whole; asked for none that there is, it
