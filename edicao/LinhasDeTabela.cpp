@@ -33,7 +33,12 @@ void RemoveLinhas(EstadoEntrada& estado, Tabela t, const std::vector<bool>& remo
             for (int c = 1; c < grade.NumColunas(); ++c) grade.DefineCelula(c, destino, grade.Celula(c, linha));
         ++destino;
     }
-    if (destino - 1 != linhas) DefineTextoContagem(estado, t, std::to_string(destino - 1));
+    if (destino - 1 == linhas) return;
+    // The rows left at the end hold nothing of their own: they would bring
+    // back copies of rows that moved up when the count rises again.
+    for (int linha = destino; linha <= linhas; ++linha)
+        for (int c = 1; c < grade.NumColunas(); ++c) grade.DefineCelula(c, linha, {});
+    DefineTextoContagem(estado, t, std::to_string(destino - 1));
 }
 
 void EscreveInteiro(EstadoEntrada& estado, Tabela t, int coluna, int linha, int valor)

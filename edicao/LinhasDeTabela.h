@@ -23,7 +23,8 @@ int NovaLinha(EstadoEntrada& estado, Tabela t);
 
 // Takes out the rows (1..count) marked in `remover` (indexed by row),
 // moving the rows below them up, and lowers the count by their number
-// through the count handler.
+// through the count handler. The rows it hides are emptied first, so that
+// a count raised again shows them as new rows.
 void RemoveLinhas(EstadoEntrada& estado, Tabela t, const std::vector<bool>& remover);
 
 // The cell (coluna, linha) of table t set to a whole number or to a real
