@@ -98,14 +98,15 @@ int Linhas(const TabelaEntrada& g, int coluna, const std::vector<bool>& nos)
 
 } // namespace
 
-Dependentes DependentesDosNos(const EstadoEntrada& estado, const std::vector<int>& nos)
+Dependentes DependentesDosNos(const EstadoEntrada& estado, const std::vector<int>& nos, const std::vector<int>& barras)
 {
     const Renumeracao r = RenumeracaoSem(estado.Grade(Tabela::Nos).NumLinhas() - 1, nos);
     Dependentes d;
-    const TabelaEntrada& barras = estado.Grade(Tabela::Barras);
-    for (int b = 1; b < barras.NumLinhas(); ++b) {
+    const TabelaEntrada& g = estado.Grade(Tabela::Barras);
+    for (int b = 1; b < g.NumLinhas(); ++b) {
+        if (std::find(barras.begin(), barras.end(), b) != barras.end()) continue;
         int i = 0, f = 0;
-        const bool lidoI = InteiroDaCelula(barras.Celula(1, b), i), lidoF = InteiroDaCelula(barras.Celula(2, b), f);
+        const bool lidoI = InteiroDaCelula(g.Celula(1, b), i), lidoF = InteiroDaCelula(g.Celula(2, b), f);
         if ((lidoI && r.Removido(i)) || (lidoF && r.Removido(f))) ++d.Barras;
     }
     d.Apoios = Linhas(estado.Grade(Tabela::Apoios), 1, r.removido);

@@ -209,7 +209,7 @@ void PaginaModelo::RemoveEscolha()
 {
     const std::vector<int> nos = vista_->NosEscolhidos(), barras = vista_->BarrasEscolhidas();
     if (nos.empty() && barras.empty()) return;
-    const Dependentes d = DependentesDosNos(contexto_.estado, nos);
+    const Dependentes d = DependentesDosNos(contexto_.estado, nos, barras);
     const QString oQue = OQue(nos, barras);
     if (!nos.empty() && !d.Nenhum()) {
         const QString pergunta = "Remover " + oQue + " com " + ODependente(d) + "?";

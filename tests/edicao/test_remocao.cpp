@@ -56,6 +56,22 @@ TEST_F(Remocao, NoLevaBarrasApoiosECargasDeTodosOsCasosERenumeraOResto)
     EXPECT_EQ(estado.Grade(Tabela::Barras).Celula(0, 3), "3");
 }
 
+// The bars chosen with a node go as chosen, not as its dependents; a bar
+// chosen that is not the node's takes nothing from them.
+TEST_F(Remocao, BarrasEscolhidasComONoNaoSaoSeusDependentes)
+{
+    const struct {
+        std::vector<int> barras;
+        int dependentes;
+    } casos[] = {{{1, 6}, 1}, {{1, 2, 6}, 0}, {{3}, 3}, {{}, 3}};
+    for (const auto& [barras, dependentes] : casos) {
+        const Dependentes d = DependentesDosNos(estado, {2}, barras);
+        EXPECT_EQ(d.Barras, dependentes) << barras.size();
+        EXPECT_EQ(d.Apoios, 2);
+        EXPECT_EQ(d.Cargas, 2);
+    }
+}
+
 TEST_F(Remocao, VariosNosEBarrasDeUmaVez)
 {
     RemoveItens(estado, {1, 3}, {6});

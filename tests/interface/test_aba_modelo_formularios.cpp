@@ -1,9 +1,11 @@
 // The forms and the question of the tab "Modelo" as a person meets them:
 // a bar's form answered with OK alone changes nothing, whatever its cells
-// hold.
+// hold; the question before a node goes counts, of its bars, only those
+// not chosen with it.
 #include <QSpinBox>
 
 #include "ApoioModelo.h"
+#include "interface/VistaModelo.h"
 
 namespace {
 
@@ -38,6 +40,22 @@ TEST_F(FormulariosDoModelo, BarraComMaterialESecaoAlemDasTabelasIntactaNoOk)
     EXPECT_EQ(secao, 2);
     EXPECT_EQ(LinhasDe(Estado(), Tabela::Barras)[0], (std::vector<std::string>{"1", "2", "2", "3"}));
     EXPECT_EQ(TudoDaEntrada(Estado()), antes);
+}
+
+// Node 3 of the three bars with bar 2, one of its own: besides them go
+// bar 3 and the load on node 3, and the question says so.
+TEST_F(FormulariosDoModelo, PerguntaDaRemocaoNaoContaAsBarrasEscolhidas)
+{
+    Abre(Exemplo("tres-barras.dat"), "tres.dat");
+    ClicaNoNo(3);
+    Clica(4, 1.5L, Qt::ShiftModifier);
+    ASSERT_EQ(Vista().BarrasEscolhidas(), std::vector<int>{2});
+    p->dialogos.respostas = {Resposta::Sim};
+    Tecla(Qt::Key_Delete);
+    ASSERT_EQ(p->dialogos.perguntas.size(), 1);
+    EXPECT_EQ(p->dialogos.perguntas[0], "Remover o nó 3 e a barra 2 com 1 barra e 1 carga?");
+    EXPECT_EQ(MensagemDaBarra(), "Removido: o nó 3 e a barra 2, com 1 barra e 1 carga; os itens seguintes foram renumerados.");
+    EXPECT_EQ(LinhasDe(Estado(), Tabela::Barras), (Linhas{{"1", "2", "1", "1"}}));
 }
 
 } // namespace
