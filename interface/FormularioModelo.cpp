@@ -92,7 +92,8 @@ void FormularioModelo::accept()
     for (QLineEdit* campo : reais_) {
         Real valor;
         if (LeReal(campo, valor)) continue;
-        aviso_->setText("\"" + campo->text() + "\" não é um número.");
+        const QString texto = campo->text();
+        aviso_->setText(texto.trimmed().isEmpty() ? QString("Falta o valor.") : "\"" + texto + "\" não é um número.");
         aviso_->show();
         campo->setFocus();
         campo->selectAll();

@@ -3,7 +3,7 @@
 // material and section, a node's support, a node's load. Each is a column
 // of labelled fields over "OK" and "Cancelar"; Return is OK, Esc cancels.
 // OK is refused, with the reason in the form, while a field of a real
-// holds no number (a decimal comma is taken as a point).
+// holds no number (a decimal comma is taken as a point) or is empty.
 #include <vector>
 
 #include <QDialog>

@@ -1,7 +1,10 @@
 // The forms and the question of the tab "Modelo" as a person meets them:
 // a bar's form answered with OK alone changes nothing, whatever its cells
-// hold; the question before a node goes counts, of its bars, only those
+// hold, and an empty field says what it lacks; the question before a node goes counts, of its bars, only those
 // not chosen with it.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "ApoioModelo.h"
@@ -39,6 +42,24 @@ TEST_F(FormulariosDoModelo, BarraComMaterialESecaoAlemDasTabelasIntactaNoOk)
     EXPECT_EQ(material, 3);
     EXPECT_EQ(secao, 2);
     EXPECT_EQ(LinhasDe(Estado(), Tabela::Barras)[0], (std::vector<std::string>{"1", "2", "2", "3"}));
+    EXPECT_EQ(TudoDaEntrada(Estado()), antes);
+}
+
+// A field emptied: OK is refused, the form says the value is missing and
+// the field waits for it; nothing changes.
+TEST_F(FormulariosDoModelo, CampoVazioDizQueFaltaOValor)
+{
+    Abre(Exemplo("tres-barras.dat"), "tres.dat");
+    const std::string antes = TudoDaEntrada(Estado());
+    NoFormulario([this](QDialog& f) {
+        TeclaNoFormulario(f, Qt::Key_Delete);
+        TeclaNoFormulario(f, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.findChild<QLabel*>("FormularioAviso")->text(), "Falta o valor.");
+        EXPECT_EQ(QApplication::focusWidget(), f.findChild<QLineEdit*>("NoX"));
+        TeclaNoFormulario(f, Qt::Key_Escape);
+    });
+    DuploClique(4, 3);
     EXPECT_EQ(TudoDaEntrada(Estado()), antes);
 }
 
