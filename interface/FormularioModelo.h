@@ -17,6 +17,10 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
+// The real a person typed: blanks about it, a decimal comma or a point;
+// false when the text holds no number.
+bool LeReal(const QString& texto, Real& valor);
+
 class FormularioModelo : public QDialog {
     Q_OBJECT
 public:
