@@ -21,21 +21,24 @@ inline int Endereco(int i, int j) { return EnderecoDiagonal[j] - (j - i); }
 // with D[0] = 0.
 inline int PrimeiraLinha(int j) { return j - (EnderecoDiagonal[j] - EnderecoDiagonal[j - 1]) + 1; }
 
-// 10^(GrausPorNo - 1), the divisor that takes the first restraint digit: the
-// nearest integer to exp((GrausPorNo - 1) · ln 10).
-inline int DivisorDoCodigo()
+// 10^(graus - 1), the divisor that takes the first restraint digit of a code
+// of `graus` digits (the model's GrausPorNo): the nearest integer to
+// exp((graus - 1) · ln 10).
+inline int DivisorDoCodigo(int graus = GrausPorNo)
 {
-    return static_cast<int>(std::lround(std::exp((GrausPorNo - 1) * std::log(10.0L))));
+    return static_cast<int>(std::lround(std::exp((graus - 1) * std::log(10.0L))));
 }
 
-// Whether direction k (1..GrausPorNo) is restrained by the packed code, the
-// digits taken as AplicaApoios takes them: p = DivisorDoCodigo(), r = code;
-// for each direction in turn it is restrained when r div p is not 0, and then
-// r := r - p; p := p div 10. Taking off one unit of p only, a digit above 1
-// also restrains the directions after it: 20 restrains x and y.
-inline bool DirecaoRestrita(int codigo, int direcao)
+// Whether direction k (1..graus) is restrained by the packed code, the
+// digits taken as AplicaApoios takes them: p = DivisorDoCodigo(graus), r =
+// code; for each direction in turn it is restrained when r div p is not 0,
+// and then r := r - p; p := p div 10. Taking off one unit of p only, a digit
+// above 1 also restrains the directions after it: 20 restrains x and y.
+// Readers of a code outside the model (a table's cell) give `graus`: the
+// model holds 0 before a file is read.
+inline bool DirecaoRestrita(int codigo, int direcao, int graus = GrausPorNo)
 {
-    int p = DivisorDoCodigo();
+    int p = DivisorDoCodigo(graus);
     int r = codigo;
     for (int k = 1; k < direcao; ++k) {
         if (r / p != 0) r -= p;

@@ -1,7 +1,8 @@
 #pragma once
 // What the three diagrams share while one of them is drawn: the structure,
 // the options, the transform, the pen, and the pieces every view draws
-// (bars, supports, legends, the report's numbers).
+// (bars, supports, legends, the report's numbers, the arrows' senses), some
+// of which the picture of the tab "Modelo" draws too.
 #include <string>
 #include <vector>
 
@@ -51,6 +52,17 @@ void DesenhaBarras(CenaDiagrama& c, bool desenhadas);
 // node on a base (both directions held), on rollers (only Y held), or beside
 // it on rollers (only X held); nothing for a row that holds nothing.
 void DesenhaApoios(CenaDiagrama& c, const Cor& cor);
+// That symbol at one node's place, in the current pen, its triangle filled
+// with `cor`.
+void DesenhaApoio(TracadorDiagrama& tr, PontoPlano no, bool restritoX, bool restritoY, const Cor& cor);
+
+// Unit vector of a component along X (k = 1) or Y (k = 2) of sign `valor`,
+// in the picture (y downwards): the way its arrow points.
+inline PontoPlano Sentido(int k, Real valor)
+{
+    const double s = valor < 0 ? -1 : 1;
+    return k == 1 ? PontoPlano{s, 0} : PontoPlano{0, -s};
+}
 
 // A legend at the bottom left: for each entry a short stroke, or an arrow,
 // in its colour, then its text.
@@ -81,4 +93,4 @@ struct PedidoRotulo {
 // Writes them in order of decreasing magnitude of their values (equals in
 // the order given), each at the best of its places (TracadorDiagrama::
 // Rotulo), so that when room is short the larger values are the ones shown.
-void EscrevePorValor(CenaDiagrama& c, std::vector<PedidoRotulo> pedidos);
+void EscrevePorValor(TracadorDiagrama& tr, std::vector<PedidoRotulo> pedidos);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "desenho/CenaDiagrama.h"
 #include "desenho/TracadorDiagrama.h"
@@ -59,20 +60,6 @@ void Barras(Pintor& p)
     }
 }
 
-// A triangle with its apex on the node, pointing along (ux, uy) towards
-// it, on a line right under its base (pinned) or a little further (on
-// rollers).
-void Triangulo(TracadorDiagrama& tr, PontoPlano no, double ux, double uy, bool rolos)
-{
-    const double altura = 12, meia = 7;
-    const PontoPlano base{no.X - ux * altura, no.Y - uy * altura};
-    tr.Poligono({no, {base.X - uy * meia, base.Y + ux * meia}, {base.X + uy * meia, base.Y - ux * meia}},
-                CoresDiagrama::CinzaEscuro);
-    const double afastamento = altura + (rolos ? 4 : 1), largo = 11;
-    const PontoPlano chao{no.X - ux * afastamento, no.Y - uy * afastamento};
-    tr.Linha({chao.X - uy * largo, chao.Y + ux * largo}, {chao.X + uy * largo, chao.Y - ux * largo});
-}
-
 // A spring from the node along (ux, uy) away from it: a zigzag, then its
 // ground across.
 void Mola(TracadorDiagrama& tr, PontoPlano no, double ux, double uy)
@@ -91,8 +78,7 @@ void Mola(TracadorDiagrama& tr, PontoPlano no, double ux, double uy)
 // A dashed arrow leaving the node the way it is moved, with its value.
 void Prescrito(Pintor& p, PontoPlano no, int k, Real valor, std::vector<PedidoRotulo>& pedidos)
 {
-    const double s = valor < 0 ? -1 : 1;
-    const PontoPlano u = k == 1 ? PontoPlano{s, 0} : PontoPlano{0, -s};
+    const PontoPlano u = Sentido(k, valor);
     const PontoPlano ponta{no.X + u.X * SetaMinima, no.Y + u.Y * SetaMinima};
     p.tr.Caneta(CoresDiagrama::Prescritos, 1.5, true);
     p.tr.Seta(ponta, u, SetaMinima, CoresDiagrama::Prescritos);
@@ -107,11 +93,7 @@ void Apoios(Pintor& p, std::vector<PedidoRotulo>& pedidos)
         if (!p.e.NoValido(a.No)) continue;
         const PontoPlano no = p.No(a.No);
         p.tr.Caneta(CoresDiagrama::CinzaEscuro, 1.5);
-        if (a.RestritoY) {
-            Triangulo(p.tr, no, 0, -1, !a.RestritoX);
-        } else if (a.RestritoX) {
-            Triangulo(p.tr, no, 1, 0, true);
-        }
+        DesenhaApoio(p.tr, no, a.RestritoX, a.RestritoY, CoresDiagrama::CinzaEscuro);
         if (!a.RestritoX && a.ValorX != 0) Mola(p.tr, no, -1, 0);
         if (!a.RestritoY && a.ValorY != 0) Mola(p.tr, no, 0, 1);
         if (a.RestritoX && a.ValorX != 0) Prescrito(p, no, 1, a.ValorX, pedidos);
@@ -137,8 +119,7 @@ void Cargas(Pintor& p, std::vector<PedidoRotulo>& pedidos)
         for (int k = 1; k <= 2; ++k) {
             const Real valor = k == 1 ? f.first : f.second;
             if (valor == 0 || !std::isfinite(valor)) continue;
-            const double s = valor < 0 ? -1 : 1;
-            const PontoPlano u = k == 1 ? PontoPlano{s, 0} : PontoPlano{0, -s}, no = p.No(n);
+            const PontoPlano u = Sentido(k, valor), no = p.No(n);
             const double comprimento = SetaMinima + (SetaMaxima - SetaMinima) * Duplo(std::fabs(valor) / maior);
             const PontoPlano ponta{no.X - u.X * FolgaCarga, no.Y - u.Y * FolgaCarga};
             p.tr.Seta(ponta, u, comprimento, CoresDiagrama::Cargas);
@@ -301,12 +282,7 @@ Desenho DesenhaModelo(const EsbocoEstrutura& e, const OpcoesModelo& opcoes, cons
         tracador.Fonte(AlturaRotulo, r.cor);
         tracador.Rotulo(r.lugares, r.texto, 0);
     }
-    std::stable_sort(cargas.begin(), cargas.end(),
-                     [](const PedidoRotulo& a, const PedidoRotulo& b) { return std::fabs(a.valor) > std::fabs(b.valor); });
-    for (const PedidoRotulo& r : cargas) {
-        tracador.Fonte(AlturaRotulo, r.cor);
-        tracador.Rotulo(r.lugares, r.texto, 0);
-    }
+    EscrevePorValor(tracador, std::move(cargas));
     if (opcoes.NumerosDasBarras) NumerosDasBarras(p);
     return d;
 }

@@ -20,14 +20,6 @@ constexpr double FolgaCarga = 3;    // between a load's point and its node
 constexpr double FolgaReacao = 18;  // between a reaction's point and its node: past the support
 constexpr double FolgaRotulo = 3;   // between an arrow and its label
 
-// Unit vector of a component along X (k = 1) or Y (k = 2) of sign `valor`,
-// in the picture (y downwards).
-PontoPlano Sentido(int k, Real valor)
-{
-    const double s = valor < 0 ? -1 : 1;
-    return k == 1 ? PontoPlano{s, 0} : PontoPlano{0, -s};
-}
-
 // The places for the label of an arrow `comprimento` picture pixels long
 // whose free end (a force's tail, a prescribed displacement's point) is
 // `livre`, the arrow running from there along v (a unit vector along X or
@@ -138,6 +130,6 @@ void DesenhaCargas(CenaDiagrama& c)
     if (DesenhaPrescritos(c, prescritos)) legenda.push_back({CoresDiagrama::Prescritos, "deslocamento prescrito", false, true});
     DesenhaLegenda(c, legenda);
     if (!c.opcoes.MostrarValores) return;
-    EscrevePorValor(c, std::move(prescritos));
-    EscrevePorValor(c, std::move(forcas));
+    EscrevePorValor(tr, std::move(prescritos));
+    EscrevePorValor(tr, std::move(forcas));
 }

@@ -113,5 +113,5 @@ void DesenhaEsforcos(CenaDiagrama& c)
         if (LugaresDoValor(c, b, a.largura, tr.LarguraTexto(pedido.texto), pedido.angulo, pedido.lugares))
             pedidos.push_back(std::move(pedido));
     }
-    EscrevePorValor(c, std::move(pedidos));
+    EscrevePorValor(c.tracador, std::move(pedidos));
 }

@@ -3,20 +3,12 @@
 #include <limits>
 
 #include "desenho/CenaDiagrama.h"
+#include "desenho/DistanciaAoSegmento.h"
 #include "texto/Numeros.h"
 
 namespace {
 
 constexpr double AlcanceNo = 6, AlcanceBarra = 5;  // screen pixels
-
-// Distance from p to the segment a–b.
-double DistanciaAoSegmento(PontoPlano p, PontoPlano a, PontoPlano b)
-{
-    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2 : 0;
-    t = std::fmax(0, std::fmin(1, t));
-    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
-}
 
 } // namespace
 
@@ -44,10 +36,10 @@ ItemDiagrama ItemEm(const EstruturaAnalisada& e, const OpcoesDiagrama& opcoes, c
         }
     }
     if (item.Tipo != ItemDiagrama::Nenhum) return item;
-    melhor = AlcanceBarra;
+    melhor = AlcanceBarra * AlcanceBarra;  // squares of distances from here on
     for (int b = 1; b <= e.NumBarras(); ++b) {
         if (!e.BarraValida(b)) continue;
-        const double d = DistanciaAoSegmento(p, posicao(e.Incidencias[b][1]), posicao(e.Incidencias[b][2]));
+        const double d = Distancia2AoSegmento(p, posicao(e.Incidencias[b][1]), posicao(e.Incidencias[b][2]));
         if (d <= melhor) {
             melhor = d;
             item = {ItemDiagrama::Barra, b};

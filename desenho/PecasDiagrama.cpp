@@ -8,14 +8,14 @@
 
 std::string TextoDoValor(Real valor) { return FormatoSignificativo(valor, AlgarismosDosValores); }
 
-void EscrevePorValor(CenaDiagrama& c, std::vector<PedidoRotulo> pedidos)
+void EscrevePorValor(TracadorDiagrama& tr, std::vector<PedidoRotulo> pedidos)
 {
     std::stable_sort(pedidos.begin(), pedidos.end(), [](const PedidoRotulo& a, const PedidoRotulo& b) {
         return std::fabs(a.valor) > std::fabs(b.valor);
     });
     for (const PedidoRotulo& p : pedidos) {
-        c.tracador.Fonte(AlturaRotulo, p.cor);
-        c.tracador.Rotulo(p.lugares, p.texto, p.angulo, p.dono, p.cobreLinhas);
+        tr.Fonte(AlturaRotulo, p.cor);
+        tr.Rotulo(p.lugares, p.texto, p.angulo, p.dono, p.cobreLinhas);
     }
 }
 
@@ -49,18 +49,21 @@ void Apoio(TracadorDiagrama& tr, PontoPlano no, double ux, double uy, bool rolos
 
 } // namespace
 
+void DesenhaApoio(TracadorDiagrama& tr, PontoPlano no, bool restritoX, bool restritoY, const Cor& cor)
+{
+    if (restritoY) {
+        Apoio(tr, no, 0, -1, !restritoX, cor);  // under the node, pointing up at it
+    } else if (restritoX) {
+        Apoio(tr, no, 1, 0, true, cor);  // at its left, pointing right at it
+    }
+}
+
 void DesenhaApoios(CenaDiagrama& c, const Cor& cor)
 {
     c.tracador.Caneta(cor, 1.5);
     for (int s = 1; s <= c.e.NumApoios(); ++s) {
         const int n = c.e.NoApoio[s];
-        if (!c.e.NoValido(n)) continue;
-        const bool x = c.e.Restringido(s, 1), y = c.e.Restringido(s, 2);
-        if (y) {
-            Apoio(c.tracador, c.No(n), 0, -1, !x, cor);  // under the node, pointing up at it
-        } else if (x) {
-            Apoio(c.tracador, c.No(n), 1, 0, true, cor);  // at its left, pointing right at it
-        }
+        if (c.e.NoValido(n)) DesenhaApoio(c.tracador, c.No(n), c.e.Restringido(s, 1), c.e.Restringido(s, 2), cor);
     }
 }
 

@@ -4,19 +4,7 @@
 #include <cmath>
 
 #include "desenho/DesenhoModelo.h"
-
-namespace {
-
-double Distancia2AoSegmento(PontoPlano p, PontoPlano a, PontoPlano b)
-{
-    const double ux = b.X - a.X, uy = b.Y - a.Y, quadrado = ux * ux + uy * uy;
-    double s = quadrado > 0 ? ((p.X - a.X) * ux + (p.Y - a.Y) * uy) / quadrado : 0;
-    s = std::clamp(s, 0.0, 1.0);
-    const double dx = a.X + s * ux - p.X, dy = a.Y + s * uy - p.Y;
-    return dx * dx + dy * dy;
-}
-
-} // namespace
+#include "desenho/DistanciaAoSegmento.h"
 
 ItemModelo ItemNoModelo(const EsbocoEstrutura& e, const Transformacao2D& t, double x, double y, double raio)
 {

@@ -83,7 +83,7 @@ void EscreveApoio(EstadoEntrada& estado, int no, Restricao tipo, Real valorX, Re
 CargaDoNo CargaDe(const EstadoEntrada& estado, int no)
 {
     CargaDoNo carga;
-    for (const EsbocoEstrutura::Carga& c : EsbocoDasTabelas(estado).Cargas) {
+    for (const EsbocoEstrutura::Carga& c : CargasDoCaso(estado, estado.CasoMostrado())) {
         if (c.No != no) continue;
         carga.Existe = true;
         carga.X += c.X;

@@ -1,8 +1,11 @@
 #include "edicao/Esboco.h"
 
+#include "calculo/Perfil.h"
 #include "texto/Numeros.h"
 
 namespace {
+
+constexpr int GrausDoPlano = 2;  // a node of a plane truss moves along X and Y
 
 std::string_view SemBrancos(std::string_view t)
 {
@@ -43,14 +46,6 @@ bool InteiroDaCelula(std::string_view celula, int& valor)
 
 bool RealDaCelula(std::string_view celula, Real& valor) { return TextoEhReal(SemBrancos(celula), valor); }
 
-// p = 10 for the X digit: restrained when code div 10 is not 0, which then
-// takes 10 off; what is left restrains Y when it is not 0.
-void DirecoesDoCodigo(int codigo, bool& x, bool& y)
-{
-    x = codigo / 10 != 0;
-    y = (x ? codigo - 10 : codigo) != 0;
-}
-
 std::vector<EsbocoEstrutura::Carga> CargasDoCaso(const EstadoEntrada& estado, int caso)
 {
     return CargasDaGrade(estado.GradeDoCaso(caso));
@@ -69,10 +64,13 @@ EsbocoEstrutura EsbocoDasTabelas(const EstadoEntrada& estado)
     for (int b = 1; b < barras.NumLinhas(); ++b)
         e.Barras.push_back({Inteiro(barras, 1, b), Inteiro(barras, 2, b), Inteiro(barras, 3, b), Inteiro(barras, 4, b)});
     const TabelaEntrada& apoios = estado.Grade(Tabela::Apoios);
+    // The restraint code's digits taken as the analysis takes them, two of
+    // them whatever the model holds now.
     for (int s = 1; s < apoios.NumLinhas(); ++s) {
-        EsbocoEstrutura::Apoio a{Inteiro(apoios, 1, s), false, false, Valor(apoios, 3, s), Valor(apoios, 4, s)};
-        DirecoesDoCodigo(Inteiro(apoios, 2, s), a.RestritoX, a.RestritoY);
-        e.Apoios.push_back(a);
+        const int codigo = Inteiro(apoios, 2, s);
+        e.Apoios.push_back({Inteiro(apoios, 1, s), RotinasCalculo::DirecaoRestrita(codigo, 1, GrausDoPlano),
+                            RotinasCalculo::DirecaoRestrita(codigo, 2, GrausDoPlano), Valor(apoios, 3, s),
+                            Valor(apoios, 4, s)});
     }
     e.Cargas = CargasDaGrade(estado.Grade(Tabela::Cargas));
     return e;

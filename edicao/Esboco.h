@@ -16,7 +16,3 @@ std::vector<EsbocoEstrutura::Carga> CargasDoCaso(const EstadoEntrada& estado, in
 // A cell's number; false when it holds none.
 bool InteiroDaCelula(std::string_view celula, int& valor);
 bool RealDaCelula(std::string_view celula, Real& valor);
-
-// The directions a restraint code restrains, its digits taken as the
-// analysis takes them (11 both, 10 X only, 01 or 1 Y only, 00 none).
-void DirecoesDoCodigo(int codigo, bool& x, bool& y);

@@ -4,6 +4,8 @@
 // the spinner, numbers the rows and writes their defaults; the cells
 // written in the forms the reader writes (integers, restraint codes in two
 // digits, reals in the general form).
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,21 @@ int NovaLinha(EstadoEntrada& estado, Tabela t);
 
 // Takes out the rows (1..count) marked in `remover` (indexed by row),
 // moving the rows below them up, and lowers the count by their number
-// through the count handler.
+// through the count handler. The rows it hides are emptied first, so that
+// a count raised again shows them as new rows.
 void RemoveLinhas(EstadoEntrada& estado, Tabela t, const std::vector<bool>& remover);
+
+// What becomes of a reference to node n: its new number (n itself when it
+// keeps it), or none when its row goes with the node.
+using NovoNo = std::function<std::optional<int>(int n)>;
+
+// Every reference to a node (the bars' two nodes, the supports' node, the
+// loads' node in every load case) written again as `novo` says; the rows
+// whose node goes are taken out through RemoveLinhas, and so are the bars
+// marked in `barrasRemovidas` (indexed by row). A load case is shown, as
+// the user would edit it, only when one of its rows changes; the case
+// shown before is shown again.
+void ReescreveReferencias(EstadoEntrada& estado, const NovoNo& novo, std::vector<bool> barrasRemovidas = {});
 
 // The cell (coluna, linha) of table t set to a whole number or to a real
 // as the reader writes them.

@@ -16,11 +16,11 @@ std::string Numero(int n) { return std::to_string(n); }
 
 // The node standing exactly at (x, y), or at the values a new node's cells
 // would hold; 0 when there is none.
-int NoEm(const EsbocoEstrutura& e, Real x, Real y, int fora = 0)
+int NoEm(const EsbocoEstrutura& e, Real x, Real y)
 {
     const Real xc = ComoNaCelula(Tabela::Nos, 1, x), yc = ComoNaCelula(Tabela::Nos, 2, y);
     for (int n = 1; n <= e.NumNos(); ++n) {
-        if (n == fora || !e.NoValido(n)) continue;
+        if (!e.NoValido(n)) continue;
         const EsbocoEstrutura::No& no = e.NoDe(n);
         if ((no.X == x && no.Y == y) || (no.X == xc && no.Y == yc)) return n;
     }

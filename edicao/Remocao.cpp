@@ -1,6 +1,8 @@
 #include "edicao/Remocao.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "edicao/Capacidades.h"
 #include "edicao/Esboco.h"
@@ -34,35 +36,6 @@ Renumeracao RenumeracaoSem(int nos, const std::vector<int>& removidos)
     return r;
 }
 
-// Rows of table t whose node column `coluna` names a removed node are taken
-// out; the others get the node's new number.
-void RenumeraReferencias(EstadoEntrada& estado, Tabela t, const std::vector<int>& colunas, const Renumeracao& r,
-                         std::vector<bool> remover)
-{
-    TabelaEntrada& g = estado.Grade(t);
-    remover.resize(static_cast<std::size_t>(g.NumLinhas()), false);
-    for (int linha = 1; linha < g.NumLinhas(); ++linha)
-        for (const int c : colunas) {
-            int n = 0;
-            if (!InteiroDaCelula(g.Celula(c, linha), n)) continue;
-            if (r.Removido(n)) {
-                remover[static_cast<std::size_t>(linha)] = true;
-            } else if (r.Novo(n) != n) {
-                EscreveInteiro(estado, t, c, linha, r.Novo(n));
-            }
-        }
-    RemoveLinhas(estado, t, remover);
-}
-
-bool CitaRemovido(const TabelaEntrada& g, int coluna, const Renumeracao& r)
-{
-    for (int linha = 1; linha < g.NumLinhas(); ++linha) {
-        int n = 0;
-        if (InteiroDaCelula(g.Celula(coluna, linha), n) && (r.Removido(n) || r.Novo(n) != n)) return true;
-    }
-    return false;
-}
-
 void Remove(EstadoEntrada& estado, const std::vector<int>& nos, const std::vector<int>& barras)
 {
     const int numNos = estado.Grade(Tabela::Nos).NumLinhas() - 1;
@@ -70,17 +43,9 @@ void Remove(EstadoEntrada& estado, const std::vector<int>& nos, const std::vecto
     std::vector<bool> barrasRemovidas(static_cast<std::size_t>(estado.Grade(Tabela::Barras).NumLinhas()), false);
     for (const int b : barras)
         if (b >= 1 && b < static_cast<int>(barrasRemovidas.size())) barrasRemovidas[static_cast<std::size_t>(b)] = true;
-    RenumeraReferencias(estado, Tabela::Barras, {1, 2}, r, barrasRemovidas);
-    RenumeraReferencias(estado, Tabela::Apoios, {1}, r, {});
-    // Every load case, each shown in turn, as the user would edit it; the
-    // case shown before is shown again.
-    const int mostrado = estado.CasoMostrado();
-    for (int caso = 1; caso <= estado.NumCasos(); ++caso) {
-        if (!CitaRemovido(estado.GradeDoCaso(caso), 1, r)) continue;
-        estado.MostraCaso(caso);
-        RenumeraReferencias(estado, Tabela::Cargas, {1}, r, {});
-    }
-    estado.MostraCaso(mostrado);
+    ReescreveReferencias(
+        estado, [&r](int n) -> std::optional<int> { return r.Removido(n) ? std::nullopt : std::optional<int>(r.Novo(n)); },
+        std::move(barrasRemovidas));
     RemoveLinhas(estado, Tabela::Nos, r.removido);
 }
 
@@ -98,14 +63,15 @@ int Linhas(const TabelaEntrada& g, int coluna, const std::vector<bool>& nos)
 
 } // namespace
 
-Dependentes DependentesDosNos(const EstadoEntrada& estado, const std::vector<int>& nos)
+Dependentes DependentesDosNos(const EstadoEntrada& estado, const std::vector<int>& nos, const std::vector<int>& barras)
 {
     const Renumeracao r = RenumeracaoSem(estado.Grade(Tabela::Nos).NumLinhas() - 1, nos);
     Dependentes d;
-    const TabelaEntrada& barras = estado.Grade(Tabela::Barras);
-    for (int b = 1; b < barras.NumLinhas(); ++b) {
+    const TabelaEntrada& g = estado.Grade(Tabela::Barras);
+    for (int b = 1; b < g.NumLinhas(); ++b) {
+        if (std::find(barras.begin(), barras.end(), b) != barras.end()) continue;
         int i = 0, f = 0;
-        const bool lidoI = InteiroDaCelula(barras.Celula(1, b), i), lidoF = InteiroDaCelula(barras.Celula(2, b), f);
+        const bool lidoI = InteiroDaCelula(g.Celula(1, b), i), lidoF = InteiroDaCelula(g.Celula(2, b), f);
         if ((lidoI && r.Removido(i)) || (lidoF && r.Removido(f))) ++d.Barras;
     }
     d.Apoios = Linhas(estado.Grade(Tabela::Apoios), 1, r.removido);

@@ -8,12 +8,13 @@
 
 #include "entrada/EstadoEntrada.h"
 
-// What would go with the nodes besides them.
+// What would go with the nodes besides them and the bars chosen with them.
 struct Dependentes {
     int Barras = 0, Apoios = 0, Cargas = 0;  // rows; the loads of every case
     bool Nenhum() const { return Barras == 0 && Apoios == 0 && Cargas == 0; }
 };
-Dependentes DependentesDosNos(const EstadoEntrada& estado, const std::vector<int>& nos);
+Dependentes DependentesDosNos(const EstadoEntrada& estado, const std::vector<int>& nos,
+                              const std::vector<int>& barras = {});
 
 // Removes the bars and the nodes given (row numbers; others are ignored)
 // with what goes with the nodes, and renumbers.

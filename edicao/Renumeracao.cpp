@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <queue>
 
 #include "edicao/Capacidades.h"
-#include "edicao/Esboco.h"
 #include "edicao/LinhasDeTabela.h"
 
 namespace {
@@ -77,19 +77,6 @@ Numeracao DaOrdem(const std::vector<int>& ordem)
     return numeracao;
 }
 
-// References to node n (1..N) become numeracao[n - 1]; others stay.
-void Reescreve(EstadoEntrada& estado, Tabela t, const std::vector<int>& colunas, const Numeracao& numeracao)
-{
-    const TabelaEntrada& g = estado.Grade(t);
-    const int nos = static_cast<int>(numeracao.size());
-    for (int linha = 1; linha < g.NumLinhas(); ++linha)
-        for (const int c : colunas) {
-            int n = 0;
-            if (InteiroDaCelula(g.Celula(c, linha), n) && n >= 1 && n <= nos && numeracao[static_cast<std::size_t>(n - 1)] != n)
-                EscreveInteiro(estado, t, c, linha, numeracao[static_cast<std::size_t>(n - 1)]);
-        }
-}
-
 void Renumera(EstadoEntrada& estado, const Numeracao& numeracao)
 {
     const int nos = estado.Grade(Tabela::Nos).NumLinhas() - 1;
@@ -106,14 +93,10 @@ void Renumera(EstadoEntrada& estado, const Numeracao& numeracao)
         g.DefineCelula(1, novo, celulas[static_cast<std::size_t>(n - 1)].first);
         g.DefineCelula(2, novo, celulas[static_cast<std::size_t>(n - 1)].second);
     }
-    Reescreve(estado, Tabela::Barras, {1, 2}, numeracao);
-    Reescreve(estado, Tabela::Apoios, {1}, numeracao);
-    const int mostrado = estado.CasoMostrado();
-    for (int caso = 1; caso <= estado.NumCasos(); ++caso) {
-        estado.MostraCaso(caso);
-        Reescreve(estado, Tabela::Cargas, {1}, numeracao);
-    }
-    estado.MostraCaso(mostrado);
+    // References to node n (1..N) become numeracao[n - 1]; others stay.
+    ReescreveReferencias(estado, [&numeracao, nos](int n) -> std::optional<int> {
+        return n >= 1 && n <= nos ? numeracao[static_cast<std::size_t>(n - 1)] : n;
+    });
 }
 
 } // namespace

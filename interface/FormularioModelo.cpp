@@ -13,17 +13,12 @@
 #include "entrada/Colagem.h"
 #include "texto/Numeros.h"
 
-namespace {
-
-// The number a person typed: blanks about it, a decimal comma or a point.
-bool LeReal(const QLineEdit* campo, Real& valor)
+bool LeReal(const QString& texto, Real& valor)
 {
-    std::string texto = campo->text().trimmed().toStdString();
-    TrocaVirgulaDecimal(texto);
-    return TextoEhReal(texto, valor);
+    std::string t = texto.trimmed().toStdString();
+    TrocaVirgulaDecimal(t);
+    return TextoEhReal(t, valor);
 }
-
-} // namespace
 
 FormularioModelo::FormularioModelo(const QString& titulo, QWidget* pai) : QDialog(pai)
 {
@@ -83,7 +78,7 @@ QRadioButton* FormularioModelo::Opcao(const char* nome, const QString& texto, bo
 Real FormularioModelo::Valor(const QLineEdit* campo)
 {
     Real valor = 0;
-    LeReal(campo, valor);
+    LeReal(campo->text(), valor);
     return valor;
 }
 
@@ -91,8 +86,9 @@ void FormularioModelo::accept()
 {
     for (QLineEdit* campo : reais_) {
         Real valor;
-        if (LeReal(campo, valor)) continue;
-        aviso_->setText("\"" + campo->text() + "\" não é um número.");
+        if (LeReal(campo->text(), valor)) continue;
+        const QString texto = campo->text();
+        aviso_->setText(texto.trimmed().isEmpty() ? QString("Falta o valor.") : "\"" + texto + "\" não é um número.");
         aviso_->show();
         campo->setFocus();
         campo->selectAll();

@@ -3,7 +3,7 @@
 // material and section, a node's support, a node's load. Each is a column
 // of labelled fields over "OK" and "Cancelar"; Return is OK, Esc cancels.
 // OK is refused, with the reason in the form, while a field of a real
-// holds no number (a decimal comma is taken as a point).
+// holds no number (a decimal comma is taken as a point) or is empty.
 #include <vector>
 
 #include <QDialog>
@@ -16,6 +16,10 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+
+// The real a person typed: blanks about it, a decimal comma or a point;
+// false when the text holds no number.
+bool LeReal(const QString& texto, Real& valor);
 
 class FormularioModelo : public QDialog {
     Q_OBJECT

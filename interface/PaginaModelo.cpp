@@ -21,21 +21,13 @@
 
 #include "edicao/Esboco.h"
 #include "edicao/LinhasDeTabela.h"
-#include "entrada/Colagem.h"
 #include "interface/EdicaoEntrada.h"
+#include "interface/FormularioModelo.h"
 #include "texto/Numeros.h"
 
 namespace {
 
 QString Numero(Real v) { return QString::fromStdString(FormatoGeral(v)); }
-
-// A real as a person types it: a point or a decimal comma.
-bool LeReal(QString texto, Real& valor)
-{
-    std::string t = texto.trimmed().toStdString();
-    TrocaVirgulaDecimal(t);
-    return TextoEhReal(t, valor);
-}
 
 } // namespace
 

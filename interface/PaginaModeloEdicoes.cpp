@@ -1,6 +1,8 @@
 // The edits of the tab "Modelo": each a change of the tables through the
 // structure's edits (edicao/), one step of the menu "Editar", told in the
 // status bar, and its forms.
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -181,9 +183,12 @@ void PaginaModelo::FormularioDaBarra(int barra)
     FormularioModelo f("Barra " + QString::number(barra), this);
     QSpinBox* inicial = f.CampoInteiro("BarraInicial", "Nó inicial:", lida.NoInicial, 1, nos);
     QSpinBox* final = f.CampoInteiro("BarraFinal", "Nó final:", lida.NoFinal, 1, nos);
-    QSpinBox* material =
-        f.CampoInteiro("BarraMaterial", "Material:", lida.Material, 1, std::max(1, ItensDaTabela(estado, Tabela::Materiais)));
-    QSpinBox* secao = f.CampoInteiro("BarraSecao", "Seção:", lida.Secao, 1, std::max(1, ItensDaTabela(estado, Tabela::Secoes)));
+    // A material or section beyond its table (typed so) is shown as it is,
+    // so that OK alone leaves it.
+    const int materiais = std::max({1, ItensDaTabela(estado, Tabela::Materiais), lida.Material});
+    const int secoes = std::max({1, ItensDaTabela(estado, Tabela::Secoes), lida.Secao});
+    QSpinBox* material = f.CampoInteiro("BarraMaterial", "Material:", lida.Material, 1, materiais);
+    QSpinBox* secao = f.CampoInteiro("BarraSecao", "Seção:", lida.Secao, 1, secoes);
     dialogos_.MostraModal(f);
     if (f.result() != QDialog::Accepted) return;
     const int i = inicial->value(), n = final->value(), m = material->value(), s = secao->value();
@@ -204,7 +209,7 @@ void PaginaModelo::RemoveEscolha()
 {
     const std::vector<int> nos = vista_->NosEscolhidos(), barras = vista_->BarrasEscolhidas();
     if (nos.empty() && barras.empty()) return;
-    const Dependentes d = DependentesDosNos(contexto_.estado, nos);
+    const Dependentes d = DependentesDosNos(contexto_.estado, nos, barras);
     const QString oQue = OQue(nos, barras);
     if (!nos.empty() && !d.Nenhum()) {
         const QString pergunta = "Remover " + oQue + " com " + ODependente(d) + "?";

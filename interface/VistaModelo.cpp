@@ -200,29 +200,41 @@ void VistaModelo::wheelEvent(QWheelEvent* evento)
     evento->accept();
 }
 
-ItemModelo VistaModelo::ItemEm(QPointF pixel) const
+ItemModelo VistaModelo::DaFerramenta(const ItemModelo& item) const
 {
-    const ItemModelo item = ItemNoModelo(Esboco(), t_, pixel.x(), pixel.y(), Raio);
     const bool soNos = ferramenta_ == Ferramenta::Apoio || ferramenta_ == Ferramenta::Carga || ferramenta_ == Ferramenta::Barra;
     return soNos && item.Tipo != ItemModelo::No ? ItemModelo{} : item;
 }
 
-Extremo VistaModelo::PontoEm(QPointF pixel) const
+ItemModelo VistaModelo::ItemEm(QPointF pixel) const
 {
-    const EsbocoEstrutura& e = Esboco();
-    const ItemModelo item = ItemNoModelo(e, t_, pixel.x(), pixel.y(), Raio);
+    return DaFerramenta(ItemNoModelo(Esboco(), t_, pixel.x(), pixel.y(), Raio));
+}
+
+Extremo VistaModelo::PontoDe(const EsbocoEstrutura& e, const ItemModelo& item, QPointF pixel) const
+{
     if (item.Tipo == ItemModelo::No) return {item.Numero, e.NoDe(item.Numero).X, e.NoDe(item.Numero).Y};
     Real x, y;
     PontoDoModelo(t_, pixel.x(), pixel.y(), x, y);
     return {0, NaGrade(x, grade_), NaGrade(y, grade_)};
 }
 
+Extremo VistaModelo::PontoEm(QPointF pixel) const
+{
+    const EsbocoEstrutura& e = Esboco();
+    return PontoDe(e, ItemNoModelo(e, t_, pixel.x(), pixel.y(), Raio), pixel);
+}
+
+// At every move of the mouse: the search under the pointer, over every node
+// and bar, made once for both the point and the item marked.
 void VistaModelo::AtualizaPonteiro(QPointF pixel)
 {
     atual_ = pixel;
     temPonteiro_ = true;
-    ponteiro_ = PontoEm(pixel);
-    const ItemModelo sob = ItemEm(pixel);
+    const EsbocoEstrutura& e = Esboco();
+    const ItemModelo item = ItemNoModelo(e, t_, pixel.x(), pixel.y(), Raio);
+    ponteiro_ = PontoDe(e, item, pixel);
+    const ItemModelo sob = DaFerramenta(item);
     if (sob != sob_) {
         sob_ = sob;
         update();

@@ -98,10 +98,14 @@ private:
     OpcoesModelo Opcoes() const;
     EsbocoEstrutura Deslocado() const;
     void AjustaSeDevido();
-    // The item a tool looks for at a pixel: nodes only for Apoio and Carga.
+    // The item a tool looks for at a pixel: nodes only for Apoio, Carga and
+    // Barra; of the item found there, what the tool takes.
     ItemModelo ItemEm(QPointF pixel) const;
-    // The snapped model point at a pixel, and the node there if any.
+    ItemModelo DaFerramenta(const ItemModelo& item) const;
+    // The snapped model point at a pixel, and the node there if any; the
+    // same from the item found there.
     Extremo PontoEm(QPointF pixel) const;
+    Extremo PontoDe(const EsbocoEstrutura& e, const ItemModelo& item, QPointF pixel) const;
     void AtualizaPonteiro(QPointF pixel);
     void Clique(QPointF pixel, Qt::KeyboardModifiers modificadores);
     void CliqueSelecionar(QPointF pixel, Qt::KeyboardModifiers modificadores);

@@ -112,15 +112,12 @@ TEST(RotulosDeCargas, NoLimiteAsMaioresReacoesTemRotulo)
 // was asked first; a smaller one with another place free goes there.
 TEST(RotulosDeCargas, NaDisputaPorUmLugarOMaiorValorFica)
 {
-    const auto e = std::make_unique<EstruturaAnalisada>();
-    const OpcoesDiagrama o;
     Desenho d;
     TracadorDiagrama tr(d, Tela);
-    CenaDiagrama c{*e, o, {}, tr, 0, 1};
     const LugarRotulo disputado{{200, 100}}, livre{{200, 200}};
-    EscrevePorValor(c, {{-3, CorCargas, "3", 0, {disputado}},
-                        {-250, CorReacoes, "250", 0, {disputado}},
-                        {7, CorCargas, "7", 0, {disputado, livre}}});
+    EscrevePorValor(tr, {{-3, CorCargas, "3", 0, {disputado}},
+                         {-250, CorReacoes, "250", 0, {disputado}},
+                         {7, CorCargas, "7", 0, {disputado, livre}}});
     const auto rotulos = Rotulos(d);
     ASSERT_EQ(rotulos.size(), 2u);
     EXPECT_EQ(rotulos[0].Texto, "250");

@@ -1,10 +1,14 @@
 // A node's support and its load in the case shown, as the forms of the tab
 // "Modelo" write them: one row per node, added, changed, or taken out.
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "ApoioEdicao.h"
+#include "calculo/Modelo.h"
 #include "edicao/ApoiosECargas.h"
 #include "edicao/Capacidades.h"
+#include "edicao/Esboco.h"
 
 namespace {
 
@@ -32,6 +36,29 @@ TEST_F(ApoiosECargas, CadaRestricaoComSeuCodigo)
     }
     EXPECT_EQ(estado.Caixa(Tabela::Apoios).Texto, "3");
     EXPECT_EQ(ApoioDe(estado, 2).Tipo, Restricao::LivreEmX);
+}
+
+// The codes' digits read as the analysis reads them (20 holds both
+// directions, as 11 does; 1 is 01), whatever the model holds: nothing at
+// all before a file is read.
+TEST_F(ApoiosECargas, CodigosLidosComoOCalculoOsLeMesmoSemModelo)
+{
+    RotinasCalculo::ZeraModelo();
+    const struct {
+        const char* codigo;
+        bool x, y;
+    } casos[] = {{"11", true, true}, {"10", true, false}, {"01", false, true}, {"1", false, true},
+                 {"00", false, false}, {"20", true, true}, {"2", false, true}, {"x", false, false}};
+    Linhas linhas;
+    for (const auto& c : casos) linhas.push_back({"1", c.codigo, "0", "0"});
+    PoeLinhas(estado, Tabela::Apoios, linhas);
+    const EsbocoEstrutura e = EsbocoDasTabelas(estado);
+    ASSERT_EQ(e.Apoios.size(), std::size(casos));
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        EXPECT_EQ(e.Apoios[i].RestritoX, casos[i].x) << casos[i].codigo;
+        EXPECT_EQ(e.Apoios[i].RestritoY, casos[i].y) << casos[i].codigo;
+    }
+    EXPECT_EQ(ApoioDe(estado, 1).Tipo, Restricao::FixoXY);
 }
 
 TEST_F(ApoiosECargas, NenhumSemValoresTiraAsLinhasDoNo)

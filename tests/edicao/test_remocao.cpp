@@ -6,6 +6,7 @@
 
 #include "ApoioEdicao.h"
 #include "edicao/Remocao.h"
+#include "entrada/Contagem.h"
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST_F(Remocao, NoLevaBarrasApoiosECargasDeTodosOsCasosERenumeraOResto)
     EXPECT_EQ(estado.Grade(Tabela::Barras).Celula(0, 3), "3");
 }
 
+// The bars chosen with a node go as chosen, not as its dependents; a bar
+// chosen that is not the node's takes nothing from them.
+TEST_F(Remocao, BarrasEscolhidasComONoNaoSaoSeusDependentes)
+{
+    const struct {
+        std::vector<int> barras;
+        int dependentes;
+    } casos[] = {{{1, 6}, 1}, {{1, 2, 6}, 0}, {{3}, 3}, {{}, 3}};
+    for (const auto& [barras, dependentes] : casos) {
+        const Dependentes d = DependentesDosNos(estado, {2}, barras);
+        EXPECT_EQ(d.Barras, dependentes) << barras.size();
+        EXPECT_EQ(d.Apoios, 2);
+        EXPECT_EQ(d.Cargas, 2);
+    }
+}
+
 TEST_F(Remocao, VariosNosEBarrasDeUmaVez)
 {
     RemoveItens(estado, {1, 3}, {6});
@@ -85,6 +102,34 @@ TEST_F(Remocao, ReferenciasQueNaoSaoNosFicam)
     PoeLinhas(estado, Tabela::Barras, {{"3", "x", "1", "1"}, {"9", "4", "1", "1"}});
     RemoveItens(estado, {1}, {});
     EXPECT_EQ(LinhasDe(estado, Tabela::Barras), (Linhas{{"2", "x", "1", "1"}, {"8", "3", "1", "1"}}));
+}
+
+// The rows a removal empties at the end of a table hold nothing: the
+// count raised again brings rows with their number and defaults only, as
+// new rows come, and no copy of a row that moved up.
+TEST(RemocaoDaTabela, LinhasEsvaziadasVoltamComoLinhasNovas)
+{
+    ConfiguracaoDesenho configuracao;
+    EstadoEntrada estado{configuracao}, nova{configuracao};
+    TresBarras(estado);
+    RemoveItens(estado, {1}, {});
+    ASSERT_EQ(LinhasDe(estado, Tabela::Nos), (Linhas{{"4", "0"}, {"2", "3"}}));
+    ASSERT_EQ(LinhasDe(estado, Tabela::Barras), (Linhas{{"1", "2", "1", "1"}}));
+    ASSERT_EQ(LinhasDe(estado, Tabela::Apoios), (Linhas{{"1", "01", "0", "0"}}));
+    const struct {
+        Tabela t;
+        std::size_t ficaram;
+    } tabelas[] = {{Tabela::Nos, 2}, {Tabela::Barras, 1}, {Tabela::Apoios, 1}};
+    for (const auto& [t, ficaram] : tabelas) {
+        DefineTextoContagem(estado, t, "3");
+        DefineTextoContagem(nova, t, "3");
+        const Linhas linhas = LinhasDe(estado, t), novas = LinhasDe(nova, t);
+        ASSERT_EQ(linhas.size(), 3u);
+        for (std::size_t i = ficaram; i < 3; ++i)
+            EXPECT_EQ(linhas[i], novas[i]) << "tabela " << static_cast<int>(t) << ", linha " << i + 1;
+        EXPECT_EQ(estado.Grade(t).Celula(0, 3), "3");
+    }
+    EXPECT_EQ(LinhasDe(estado, Tabela::Nos)[2], (std::vector<std::string>{"", ""}));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ApoioModelo.h"
 
 #include <cmath>
-#include <map>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,8 +9,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "calculo/Modelo.h"
-#include "calculo/Resultados.h"
 #include "interface/PaginaModelo.h"
 #include "interface/VistaModelo.h"
 

@@ -3,10 +3,7 @@
 // pixels of model points, keys to the widget that has the focus, the forms
 // answered by typing in them; every click and keystroke counted.
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <QDialog>
 #include <QString>
