@@ -39,7 +39,7 @@ inline int DivisorDoCodigo(int graus = GrausPorNo)
 inline bool DirecaoRestrita(int codigo, int direcao, int graus = GrausPorNo)
 {
     int p = DivisorDoCodigo(graus);
-    int r = codigo;
+    long long r = codigo;  // wide: r - p of the least code stays a number
     for (int k = 1; k < direcao; ++k) {
         if (r / p != 0) r -= p;
         p /= 10;

@@ -1,4 +1,5 @@
 // MontaPerfil: the diagonal addresses of the profile and its capacity.
+#include <climits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "TrelicaLimite.h"
 #include "TrelicaTeste.h"
 #include "calculo/ErroAnalise.h"
+#include "calculo/Perfil.h"
 
 using namespace RotinasCalculo;
 
@@ -92,3 +94,20 @@ TEST(MontaPerfil, TrelicaNoLimiteTemDezMilTermosEQuinhentasBarras)
 }
 
 } // namespace
+
+// A restraint code's digits, x first, as AplicaApoios takes them, for the
+// codes of a plane truss and for what a cell may hold beyond them: the
+// least and greatest integers restrain both directions, as a digit above 1
+// does, and reading them overflows nothing.
+TEST(DirecaoRestrita, DigitosDoCodigoDeQualquerInteiro)
+{
+    const struct {
+        int codigo;
+        bool x, y;
+    } casos[] = {{0, false, false}, {1, false, true},    {10, true, false},     {11, true, true},
+                 {20, true, true},  {-1, false, true},   {INT_MIN, true, true}, {INT_MAX, true, true}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(DirecaoRestrita(c.codigo, 1, 2), c.x) << c.codigo;
+        EXPECT_EQ(DirecaoRestrita(c.codigo, 2, 2), c.y) << c.codigo;
+    }
+}
