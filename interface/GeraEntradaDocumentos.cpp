@@ -3,6 +3,10 @@
 // CSV for a spreadsheet. All are made of the results in memory of the
 // latest calculation of the structure shown, never of tables that differ
 // from what was analysed.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -19,6 +23,32 @@
 namespace {
 
 QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The names among those that a file already holds: a link too, even one to
+// nothing, since the file written takes its place all the same.
+std::vector<std::string> Existentes(const std::vector<std::string>& nomes)
+{
+    std::vector<std::string> existentes;
+    for (const std::string& nome : nomes) {
+        std::error_code erro;
+        if (std::filesystem::exists(std::filesystem::symlink_status(nome, erro))) existentes.push_back(nome);
+    }
+    return existentes;
+}
+
+// The question before the files of one file per table replace those
+// already there, naming the first of them (the folder is the one just
+// chosen).
+QString PerguntaDeSubstituicao(const std::vector<std::string>& existentes, std::size_t total)
+{
+    const std::string& primeiro = existentes.front();
+    const QString nome = "\"" + NomeNaJanela(primeiro.substr(primeiro.rfind('/') + 1)) + "\"";
+    if (existentes.size() == 1) return "O arquivo " + nome + " já existe. Substituí-lo?";
+    return QString("Já existem %1 dos %2 arquivos a gravar, entre eles %3. Substituí-los?")
+        .arg(existentes.size())
+        .arg(total)
+        .arg(nome);
+}
 
 } // namespace
 
@@ -113,6 +143,7 @@ void TDadosEstruturaGeral::ExportarRelatorio1Click()
 }
 
 // One file, or one per table and case; the choices stay for the next time.
+// Files already there are replaced once the user says so.
 void TDadosEstruturaGeral::ExportarResultados1Click()
 {
     if (!RelatorioConfere("exportar os resultados")) return;
@@ -124,14 +155,20 @@ void TDadosEstruturaGeral::ExportarResultados1Click()
     opcoes.Separador = escolha->PontoEVirgula ? SeparadorCsv::PontoEVirgula : SeparadorCsv::Virgula;
     opcoes.UmArquivoPorTabela = escolha->UmArquivoPorTabela;
     const QString escolhido = NomeEscolhido(escolha->Nome);
-    const ResultadoComando resultado =
-        ExecutaCsv(*relatorio_, opcoes, NomeNoSistema(escolhido), NomeNoSistema(NomeArquivoAtual_));
+    const std::string nome = NomeNoSistema(escolhido);
+    // The dialog asked about the one file; the files per table are asked about here.
+    const std::vector<std::string> porTabela =
+        opcoes.UmArquivoPorTabela ? NomesCsvPorTabela(nome, relatorio_->Estrutura.NumCasos()) : std::vector<std::string>{};
+    const std::vector<std::string> existentes = Existentes(porTabela);
+    if (!existentes.empty() &&
+        dialogos_.Pergunta(this, PerguntaDeSubstituicao(existentes, porTabela.size())) != Resposta::Sim)
+        return;
+    const ResultadoComando resultado = ExecutaCsv(*relatorio_, opcoes, nome, NomeNoSistema(NomeArquivoAtual_));
     MostraResultado(resultado);
     if (!resultado.Concluido()) return;
-    StatusBar1->showMessage(opcoes.UmArquivoPorTabela
-                                ? "Resultados gravados em " + QString::number(3 * relatorio_->Estrutura.NumCasos()) +
-                                      " arquivos ao lado de " + escolhido
-                                : "Resultados gravados em " + escolhido);
+    StatusBar1->showMessage(opcoes.UmArquivoPorTabela ? "Resultados gravados em " + QString::number(porTabela.size()) +
+                                                            " arquivos ao lado de " + escolhido
+                                                      : "Resultados gravados em " + escolhido);
 }
 
 void TDadosEstruturaGeral::Imprimir1Click()
