@@ -499,6 +499,29 @@ TEST_F(NovoModelo, AbaModeloEnquadraATrelicaNovaEADesfeita)
     EXPECT_EQ(aba.Vista().Transformacao().Escala, enquadrada());
 }
 
+// Desenhar draws a new structure without a name only while the model holds
+// the truss made in the window: again after Desfazer and Refazer, never
+// after Novo, whose tables of nothing but typing are not in the model.
+TEST_F(NovoModelo, DesenharSemNomeSoATrelicaFeita)
+{
+    const auto desenhar = [&] {
+        p.MostraAbaDe(p.Filho<QWidget>("StringGrid4"));
+        p.Clica("SpeedButton5");
+        return p.AbaAtual() == "TabSheet5";
+    };
+    Gera([](Pessoa& a) { a.OK(); });
+    p.Dispara("Desfazer1");
+    p.Dispara("Refazer1");
+    EXPECT_TRUE(desenhar());
+    EXPECT_FALSE(EmBranco(p.Figura()));
+
+    p.dialogos.respostas = {Resposta::Nao};  // the truss is not saved
+    p.Dispara("Novo1");
+    EXPECT_FALSE(desenhar());
+    EXPECT_TRUE(EmBranco(p.Figura()));
+    EXPECT_TRUE(p.dialogos.mensagens.isEmpty()) << p.dialogos.mensagens.join('|').toStdString();
+}
+
 // Calcular saves the new structure first, through the save dialog; without
 // a name nothing is analysed. Desenhar draws it before it has a name.
 TEST_F(NovoModelo, CalcularSalvaPrimeiro)
