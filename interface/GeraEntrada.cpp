@@ -15,6 +15,7 @@
 #include "controles/Dialogos.h"
 #include "controles/PosicaoJanela.h"
 #include "interface/EdicaoEntrada.h"
+#include "interface/Fontes.h"
 #include "interface/GeraEntradaComum.h"
 #include "interface/Icones.h"
 #include "interface/PaginaBarras.h"

@@ -11,6 +11,7 @@
 #include "interface/About.h"
 #include "interface/AreaDesenho.h"
 #include "interface/EdicaoEntrada.h"
+#include "interface/Fontes.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GeraEntradaComum.h"
 #include "interface/PaginaApoios.h"
