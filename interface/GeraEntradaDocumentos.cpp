@@ -56,24 +56,24 @@ QString PerguntaDeSubstituicao(const std::vector<std::string>& existentes, std::
 // then what is printed.
 void TDadosEstruturaGeral::CriaMenuDocumentos(QMenu* arquivo)
 {
-    const auto item = [this, arquivo](const char* nome, const QString& texto, void (TDadosEstruturaGeral::*comando)()) {
-        QAction* acao = arquivo->addAction(texto);
-        acao->setObjectName(nome);
-        acao->setEnabled(false);
-        connect(acao, &QAction::triggered, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
-        return acao;
-    };
     arquivo->addSeparator();
-    ExportarRelatorio1 = item("ExportarRelatorio1", QStringLiteral("Exportar relatório (PDF)…"),
-                              &TDadosEstruturaGeral::ExportarRelatorio1Click);
-    ExportarResultados1 = item("ExportarResultados1", QStringLiteral("Exportar resultados (CSV)…"),
-                               &TDadosEstruturaGeral::ExportarResultados1Click);
+    ExportarRelatorio1 = ItemDeMenu(arquivo, "ExportarRelatorio1", QStringLiteral("Exportar relatório (PDF)…"),
+                                    &TDadosEstruturaGeral::ExportarRelatorio1Click);
+    ExportarResultados1 = ItemDeMenu(arquivo, "ExportarResultados1", QStringLiteral("Exportar resultados (CSV)…"),
+                                     &TDadosEstruturaGeral::ExportarResultados1Click);
     arquivo->addSeparator();
-    Imprimir1 = item("Imprimir1", QStringLiteral("Imprimir…"), &TDadosEstruturaGeral::Imprimir1Click);
+    Imprimir1 = ItemDeMenu(arquivo, "Imprimir1", QStringLiteral("Imprimir…"), &TDadosEstruturaGeral::Imprimir1Click);
     Imprimir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    VisualizarImpressao1 = item("VisualizarImpressao1", QStringLiteral("Visualizar impressão"),
-                                &TDadosEstruturaGeral::VisualizarImpressao1Click);
+    VisualizarImpressao1 = ItemDeMenu(arquivo, "VisualizarImpressao1", QStringLiteral("Visualizar impressão"),
+                                      &TDadosEstruturaGeral::VisualizarImpressao1Click);
     arquivo->addSeparator();
+    HabilitaDocumentos(false);
+}
+
+void TDadosEstruturaGeral::HabilitaDocumentos(bool habilitados)
+{
+    for (QAction* acao : {ExportarRelatorio1, ExportarResultados1, Imprimir1, VisualizarImpressao1})
+        acao->setEnabled(habilitados);
 }
 
 // Right after a calculation that was done: its results, the input it
@@ -84,14 +84,14 @@ void TDadosEstruturaGeral::GuardaRelatorio(const ResultadoComando& calculo)
     relatorio_ = std::make_shared<DadosRelatorio>(
         FotografaRelatorio(estado_, NomeArquivoAtual_.toStdString(), calculo, std::string("Quovara ") + QUOVARA_VERSAO));
     entradaDoRelatorio_ = retrato_;
-    for (QAction* acao : {ExportarRelatorio1, ExportarResultados1, Imprimir1, VisualizarImpressao1}) acao->setEnabled(true);
+    HabilitaDocumentos(true);
 }
 
 void TDadosEstruturaGeral::EsqueceRelatorio()
 {
     relatorio_.reset();
     entradaDoRelatorio_.reset();
-    for (QAction* acao : {ExportarRelatorio1, ExportarResultados1, Imprimir1, VisualizarImpressao1}) acao->setEnabled(false);
+    HabilitaDocumentos(false);
 }
 
 // Whether the results in memory are those of the tables shown, ready to be
