@@ -7,7 +7,6 @@
 #include <memory>
 
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QUndoCommand>
 
 #include "calculo/Modelo.h"
