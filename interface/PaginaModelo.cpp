@@ -21,7 +21,6 @@
 
 #include "edicao/Esboco.h"
 #include "edicao/LinhasDeTabela.h"
-#include "entrada/Colagem.h"
 #include "interface/EdicaoEntrada.h"
 #include "texto/Numeros.h"
 
