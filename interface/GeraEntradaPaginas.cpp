@@ -170,7 +170,7 @@ PaginaDiagramas& TDadosEstruturaGeral::Diagramas()
 PaginaModelo& TDadosEstruturaGeral::Modelo()
 {
     if (!paginaModelo_) {
-        paginaModelo_ = new PaginaModelo(*contexto_, dialogos_, StatusBar1);
+        paginaModelo_ = new PaginaModelo(*contexto_, dialogos_, StatusBar1, folhaModelo_);
         Acomoda(folhaModelo_, paginaModelo_);
     }
     return *paginaModelo_;
