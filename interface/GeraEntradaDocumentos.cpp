@@ -37,17 +37,18 @@ std::vector<std::string> Existentes(const std::vector<std::string>& nomes)
 }
 
 // The question before the files of one file per table replace those
-// already there, naming the first of them (the folder is the one just
-// chosen).
+// already there: how many, and the first of them on a line of its own, so
+// that the box does not break its name at a hyphen (the folder is the one
+// just chosen).
 QString PerguntaDeSubstituicao(const std::vector<std::string>& existentes, std::size_t total)
 {
     const std::string& primeiro = existentes.front();
     const QString nome = "\"" + NomeNaJanela(primeiro.substr(primeiro.rfind('/') + 1)) + "\"";
-    if (existentes.size() == 1) return "O arquivo " + nome + " já existe. Substituí-lo?";
-    return QString("Já existem %1 dos %2 arquivos a gravar, entre eles %3. Substituí-los?")
-        .arg(existentes.size())
-        .arg(total)
-        .arg(nome);
+    const QString dos = " dos " + QString::number(total);
+    if (existentes.size() == 1) return "Já existe 1" + dos + " arquivos a gravar:\n" + nome + "\nSubstituí-lo?";
+    const QString quantos = existentes.size() == total ? "os " + QString::number(total)
+                                                       : QString::number(existentes.size()) + dos;
+    return "Já existem " + quantos + " arquivos a gravar, entre eles:\n" + nome + "\nSubstituí-los?";
 }
 
 } // namespace

@@ -134,10 +134,12 @@ TEST(CsvSobreArquivos, UmaPerguntaAntesDeSubstituir)
     };
     const Caso casos[] = {
         {{}, std::nullopt, "", true},
-        {{1}, Resposta::Nao, "O arquivo \"r-caso1-reacoes.csv\" já existe. Substituí-lo?", false},
-        {{0, 2}, std::nullopt, "Já existem 2 dos 3 arquivos a gravar, entre eles \"r-caso1-deslocamentos.csv\". Substituí-los?",
-         false},
-        {{2}, Resposta::Sim, "O arquivo \"r-caso1-esforcos.csv\" já existe. Substituí-lo?", true},
+        {{1}, Resposta::Nao, "Já existe 1 dos 3 arquivos a gravar:\n\"r-caso1-reacoes.csv\"\nSubstituí-lo?", false},
+        {{0, 2}, std::nullopt,
+         "Já existem 2 dos 3 arquivos a gravar, entre eles:\n\"r-caso1-deslocamentos.csv\"\nSubstituí-los?", false},
+        {{0, 1, 2}, Resposta::Cancelar,
+         "Já existem os 3 arquivos a gravar, entre eles:\n\"r-caso1-deslocamentos.csv\"\nSubstituí-los?", false},
+        {{2}, Resposta::Sim, "Já existe 1 dos 3 arquivos a gravar:\n\"r-caso1-esforcos.csv\"\nSubstituí-lo?", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pergunta.toStdString());
