@@ -6,9 +6,11 @@ void ModeloDoArquivo::Registra(const std::string& nome, const ResultadoComando& 
     if (resultado.Concluido() || resultado.desfecho == Desfecho::DesenhoFalhou) {
         lido_ = nome;
         interrupcao_.reset();
+        entrada_ = false;
     } else if (resultado.NumErro != 0) {
         lido_.clear();
         interrupcao_ = Interrupcao{nome, resultado.NumErro};
+        entrada_ = false;
     }
 }
 
@@ -17,6 +19,7 @@ void ModeloDoArquivo::Novo()
     atual_.clear();
     lido_.clear();
     interrupcao_.reset();
+    entrada_ = false;
 }
 
 bool ModeloDoArquivo::Confere() const

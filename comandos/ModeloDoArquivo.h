@@ -24,6 +24,13 @@ public:
     // A new structure: no current file, the model at zero.
     void Novo();
 
+    // The model filled from the tables of a new structure, not from a file
+    // (a standard truss just made, CarregaEntradaNoModelo): the commands may
+    // draw it before it has a name. Novo, and a read or a save that changed
+    // the model, make it hold something else again.
+    void RegistraEntrada() { entrada_ = true; }
+    bool ContemEntrada() const { return entrada_; }
+
     // Whether the model holds the current data file; true too when there is
     // no current file and no read has left a mixture (the model then holds
     // what the program started with).
@@ -48,4 +55,5 @@ private:
     std::string atual_;
     std::string lido_;                       // the file the model holds whole
     std::optional<Interrupcao> interrupcao_;  // the read that left a mixture
+    bool entrada_ = false;                    // the model holds the tables, not a file
 };

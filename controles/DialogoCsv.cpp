@@ -63,6 +63,12 @@ std::optional<EscolhaCsv> EscolheCsvNoDialogo(QWidget* pai, const EscolhaCsv& pr
                                         QStringLiteral("\",\" e ponto decimal (planilha em inglês)")};
     const Alternativa separador =
         AcrescentaLinha(dialogo, *grade, QStringLiteral("Separador:"), nomesSeparador, textosSeparador, proposta.PontoEVirgula);
+    // One file per table never writes the name typed, only names made of
+    // it: the toolkit's question about that name would be about the wrong
+    // file, so the command asks about the files it writes instead.
+    const auto porTabela = [&dialogo](bool marcado) { dialogo.setOption(QFileDialog::DontConfirmOverwrite, marcado); };
+    porTabela(arquivos.segunda->isChecked());
+    QObject::connect(arquivos.segunda, &QRadioButton::toggled, &dialogo, porTabela);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
     return EscolhaCsv{dialogo.selectedFiles().first(), arquivos.segunda->isChecked(), separador.primeira->isChecked()};
 }

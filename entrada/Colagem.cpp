@@ -65,17 +65,6 @@ BlocoDeCelulas BlocoDoTexto(std::string_view texto)
     return bloco;
 }
 
-bool TrocaVirgulaDecimal(std::string& celula)
-{
-    if (std::count(celula.begin(), celula.end(), ',') != 1 || celula.find('.') != std::string::npos) return false;
-    std::string comPonto = celula;
-    std::replace(comPonto.begin(), comPonto.end(), ',', '.');
-    Real valor = 0;
-    if (!TextoEhReal(comPonto, valor)) return false;
-    celula = std::move(comPonto);
-    return true;
-}
-
 Colagem ColaBloco(EstadoEntrada& estado, Tabela t, int coluna, int linha, BlocoDeCelulas bloco)
 {
     Colagem c;

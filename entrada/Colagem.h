@@ -22,10 +22,6 @@ std::string TextoDoBloco(const TabelaEntrada& grade, int coluna0, int linha0, in
 // without the blanks around it.
 BlocoDeCelulas BlocoDoTexto(std::string_view texto);
 
-// A number written with a decimal comma and no point ("1,5", "-0,25",
-// "2,1E8") gets a point instead; true when the cell changed.
-bool TrocaVirgulaDecimal(std::string& celula);
-
 struct Colagem {
     int linhas = 0, colunas = 0;  // of the block that went in
     int virgulas = 0;             // numbers whose decimal comma became a point

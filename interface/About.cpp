@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "interface/Fontes.h"
 #include "interface/Icones.h"
 #include "controles/PosicaoJanela.h"
 #include "controles/Rotulo.h"
@@ -13,9 +14,7 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai)
     setObjectName("AboutBox");
     setWindowTitle("Sobre");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont fonte("MS Sans Serif");
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    setFont(Fonte("MS Sans Serif", 11));
     setFixedSize(257, 223);
 
     auto* painel = new QFrame(this);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QPainter>
-#include <QPainterPath>
 
 using namespace ModelosTrelica;
 
@@ -15,13 +14,15 @@ const QColor CorAlma(80, 120, 180);
 const QColor CorApoio(170, 30, 30);
 const QColor CorCarga(210, 100, 0);
 
-// The truss's coordinates (y up) onto the picture (y down).
+// The truss's coordinates (y up) onto the picture (y down). The scale and
+// the origin stay in the truss's own reals: a span of 1E-310 or 1E4000,
+// which a double cannot scale, still fits; only the pixel is a double.
 struct Ajuste {
-    qreal escala = 1;
-    QPointF origem;
+    Real escala = 1;
+    Real x0 = 0, y0 = 0;
     QPointF operator()(const NoGerado& n) const
     {
-        return {origem.x() + escala * static_cast<qreal>(n.X), origem.y() - escala * static_cast<qreal>(n.Y)};
+        return {static_cast<qreal>(x0 + escala * n.X), static_cast<qreal>(y0 - escala * n.Y)};
     }
 };
 
@@ -57,13 +58,13 @@ Ajuste Ajusta(const TrelicaGerada& t, const QRectF& area, const Medidas& m)
     const qreal lado = m.apoio + 2;
     const qreal cima = 3 + (cargaEmCima ? m.seta : 0);
     const qreal baixo = 3 + std::max(m.apoio * 1.8, cargaEmBaixo ? m.seta : 0);
-    const qreal largura = area.width() - 2 * lado, altura = area.height() - cima - baixo;
-    const qreal vao = static_cast<qreal>(xmax - xmin), alto = static_cast<qreal>(ymax - ymin);
+    const Real largura = area.width() - 2 * lado, altura = area.height() - cima - baixo;
+    const Real vao = xmax - xmin, alto = ymax - ymin;
     Ajuste a;
     a.escala = std::min(vao > 0 ? largura / vao : 1, alto > 0 ? altura / alto : largura);
-    a.escala = std::max(a.escala, 0.0);
-    a.origem = {area.left() + lado + (largura - a.escala * vao) / 2 - a.escala * static_cast<qreal>(xmin),
-                area.top() + cima + (altura - a.escala * alto) / 2 + a.escala * static_cast<qreal>(ymax)};
+    a.escala = std::max<Real>(a.escala, 0);
+    a.x0 = area.left() + lado + (largura - a.escala * vao) / 2 - a.escala * xmin;
+    a.y0 = area.top() + cima + (altura - a.escala * alto) / 2 + a.escala * ymax;
     return a;
 }
 

@@ -28,7 +28,6 @@ class FiguraTrelica : public QWidget {
 public:
     explicit FiguraTrelica(QWidget* pai = nullptr);
     void Mostra(std::optional<ModelosTrelica::TrelicaGerada> trelica);
-    const std::optional<ModelosTrelica::TrelicaGerada>& Trelica() const { return trelica_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -37,3 +37,10 @@ QString FamiliaDaFonte(const char* familia)
         if (par.emUso && std::strcmp(par.fonte, familia) == 0) return QString::fromLatin1(par.substituta);
     return QString::fromLatin1(familia);
 }
+
+QFont Fonte(const char* familia, int pixels)
+{
+    QFont fonte(FamiliaDaFonte(familia));
+    fonte.setPixelSize(pixels);
+    return fonte;
+}

@@ -3,6 +3,7 @@
 // they are missing: "MS Sans Serif" by Liberation Sans, "Times New Roman"
 // by Liberation Serif and "Courier New" by Liberation Mono (the last two
 // have the same metrics as the fonts they stand for).
+#include <QFont>
 #include <QString>
 
 void InstalaFontesSubstitutas();
@@ -13,3 +14,6 @@ void InstalaFontesSubstitutas();
 // every font of the system for the nearest, at each size, before the
 // stand-in is taken: the window asks for the stand-in at once.
 QString FamiliaDaFonte(const char* familia);
+
+// A font of that family (through FamiliaDaFonte) and that height in pixels.
+QFont Fonte(const char* familia, int pixels);

@@ -10,7 +10,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "entrada/Colagem.h"
 #include "texto/Numeros.h"
 
 bool LeReal(const QString& texto, Real& valor)

@@ -15,6 +15,7 @@
 #include "controles/Dialogos.h"
 #include "controles/PosicaoJanela.h"
 #include "interface/EdicaoEntrada.h"
+#include "interface/Fontes.h"
 #include "interface/GeraEntradaComum.h"
 #include "interface/Icones.h"
 #include "interface/PaginaBarras.h"
@@ -98,33 +99,36 @@ bool TDadosEstruturaGeral::event(QEvent* evento)
     return QMainWindow::event(evento);
 }
 
+QAction* TDadosEstruturaGeral::ItemDeMenu(QMenu* menu, const char* nome, const QString& texto, Comando comando)
+{
+    QAction* acao = menu->addAction(texto);
+    acao->setObjectName(nome);
+    connect(acao, &QAction::triggered, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
+    return acao;
+}
+
 void TDadosEstruturaGeral::CriaMenu()
 {
-    const auto item = [this](QMenu* menu, const char* nome, const QString& texto, void (TDadosEstruturaGeral::*comando)()) {
-        QAction* acao = menu->addAction(texto);
-        acao->setObjectName(nome);
-        connect(acao, &QAction::triggered, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
-        return acao;
-    };
     QMenu* arquivo = menuBar()->addMenu("Arquivo");
-    Novo1 = item(arquivo, "Novo1", "Novo", &TDadosEstruturaGeral::Novo1Click);
-    NovoAPartirDeModelo1 = item(arquivo, "NovoAPartirDeModelo1", "Novo a partir de modelo…",
-                                &TDadosEstruturaGeral::NovoAPartirDeModelo1Click);
-    Abrir2 = item(arquivo, "Abrir2", "Abrir", &TDadosEstruturaGeral::Abrir2Click);
-    Salvar1 = item(arquivo, "Salvar1", "Salvar", &TDadosEstruturaGeral::Salvar1Click);
+    Novo1 = ItemDeMenu(arquivo, "Novo1", "Novo", &TDadosEstruturaGeral::Novo1Click);
+    NovoAPartirDeModelo1 = ItemDeMenu(arquivo, "NovoAPartirDeModelo1", "Novo a partir de modelo…",
+                                      &TDadosEstruturaGeral::NovoAPartirDeModelo1Click);
+    Abrir2 = ItemDeMenu(arquivo, "Abrir2", "Abrir", &TDadosEstruturaGeral::Abrir2Click);
+    Salvar1 = ItemDeMenu(arquivo, "Salvar1", "Salvar", &TDadosEstruturaGeral::Salvar1Click);
     CriaMenuDocumentos(arquivo);
     Recentes1 = arquivo->addMenu("Recentes");
     Recentes1->setObjectName("Recentes1");
     connect(Recentes1, &QMenu::aboutToShow, this, &TDadosEstruturaGeral::PreencheRecentes);
-    Sair1 = item(arquivo, "Sair1", "Sair", &TDadosEstruturaGeral::Sair1Click);
+    Sair1 = ItemDeMenu(arquivo, "Sair1", "Sair", &TDadosEstruturaGeral::Sair1Click);
     CriaMenuEditar();
     QMenu* ferramentas = menuBar()->addMenu("Ferramentas");
-    analisadados1 = item(ferramentas, "analisadados1", "analisa dados", &TDadosEstruturaGeral::analisadados1Click);
-    desenhaestrutura1 = item(ferramentas, "desenhaestrutura1", "desenha estrutura",
-                             &TDadosEstruturaGeral::desenhaestrutura1Click);
-    Calcula1 = item(ferramentas, "Calcula1", "Calcula", &TDadosEstruturaGeral::Calcula1Click);
-    VerificarEstrutura1 = item(ferramentas, "VerificarEstrutura1", "Verificar estrutura",
-                               &TDadosEstruturaGeral::VerificarEstrutura1Click);
+    analisadados1 =
+        ItemDeMenu(ferramentas, "analisadados1", "analisa dados", &TDadosEstruturaGeral::analisadados1Click);
+    desenhaestrutura1 = ItemDeMenu(ferramentas, "desenhaestrutura1", "desenha estrutura",
+                                   &TDadosEstruturaGeral::desenhaestrutura1Click);
+    Calcula1 = ItemDeMenu(ferramentas, "Calcula1", "Calcula", &TDadosEstruturaGeral::Calcula1Click);
+    VerificarEstrutura1 = ItemDeMenu(ferramentas, "VerificarEstrutura1", "Verificar estrutura",
+                                     &TDadosEstruturaGeral::VerificarEstrutura1Click);
     // The usual keys of these commands, shown beside them in the menus.
     Novo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     NovoAPartirDeModelo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
@@ -133,8 +137,8 @@ void TDadosEstruturaGeral::CriaMenu()
     Calcula1->setShortcut(QKeySequence(Qt::Key_F9));
     desenhaestrutura1->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* ajuda = menuBar()->addMenu("Ajuda");
-    Manual1 = item(ajuda, "Manual1", "Manual", &TDadosEstruturaGeral::Manual1Click);
-    Sobre1 = item(ajuda, "Sobre1", "Sobre", &TDadosEstruturaGeral::Sobre1Click);
+    Manual1 = ItemDeMenu(ajuda, "Manual1", "Manual", &TDadosEstruturaGeral::Manual1Click);
+    Sobre1 = ItemDeMenu(ajuda, "Sobre1", "Sobre", &TDadosEstruturaGeral::Sobre1Click);
     // The manual also from the list of the check and from the manual itself.
     Manual1->setShortcut(QKeySequence(Qt::Key_F1));
     Manual1->setShortcutContext(Qt::ApplicationShortcut);

@@ -111,6 +111,10 @@ protected:
 private:
     void FormCreate();
     void CriaMenu();
+    // An item at the end of `menu` that runs `comando` as every command of
+    // the menu runs (ExecutaComando).
+    using Comando = void (TDadosEstruturaGeral::*)();
+    QAction* ItemDeMenu(QMenu* menu, const char* nome, const QString& texto, Comando comando);
     QWidget* CriaBarraDeFerramentas(QWidget* area);
     void CriaAbas(QWidget* area);
     QWidget* AdicionaAba(const QString& titulo, std::function<void()> constroi);
@@ -272,6 +276,9 @@ private:
     void CriaMenuDocumentos(QMenu* arquivo);
     void GuardaRelatorio(const ResultadoComando& calculo);
     void EsqueceRelatorio();
+    // The four commands that make documents of the results, which only
+    // results in memory enable.
+    void HabilitaDocumentos(bool habilitados);
     bool RelatorioConfere(const std::string& paraQue);
     QString NomeAoLado(const QString& extensao) const;
     ImpressaoRelatorio& Impressao();

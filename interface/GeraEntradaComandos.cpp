@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "calculo/Modelo.h"
 #include "comandos/Comandos.h"
 #include "controles/Dialogos.h"
 #include "controles/UpDown.h"
@@ -180,8 +179,7 @@ bool TDadosEstruturaGeral::ModeloDoArquivoAtual(const std::string& paraQue, SemA
     if (NomeArquivoAtual_.isEmpty()) {
         // A standard truss made in the window is in the model before it has
         // a name; a structure of nothing but typing is not.
-        const bool geradaNoModelo = RotinasCalculo::NumNos > 0;
-        if (semArquivo == SemArquivo::Para ? !geradaNoModelo : !SalvaComDialogo()) return false;
+        if (semArquivo == SemArquivo::Para ? !modelo_.ContemEntrada() : !SalvaComDialogo()) return false;
     }
     return ModeloConfere(paraQue);
 }

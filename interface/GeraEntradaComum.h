@@ -1,9 +1,7 @@
 #pragma once
 // What the main window's command files (GeraEntrada*.cpp) share.
-#include <QFont>
 #include <QString>
 
-#include "interface/Fontes.h"
 // File names as bytes: NomeNoSistema gives the bytes the system takes.
 #include "interface/NomesDeArquivo.h"
 
@@ -11,13 +9,6 @@
 // the bottom, the tabs between them.
 constexpr int LarguraCliente = 800, AlturaCliente = 500;
 constexpr int AlturaBarraFerramentas = 36, AlturaBarraEstado = 19;
-
-inline QFont Fonte(const char* familia, int pixels)
-{
-    QFont fonte(FamiliaDaFonte(familia));
-    fonte.setPixelSize(pixels);
-    return fonte;
-}
 
 // Said by the commands that need the current data file when there is none.
 inline QString SemArquivoAtual() { return QStringLiteral("Abra ou salve um arquivo de dados primeiro."); }

@@ -3,6 +3,10 @@
 // CSV for a spreadsheet. All are made of the results in memory of the
 // latest calculation of the structure shown, never of tables that differ
 // from what was analysed.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -20,30 +24,57 @@ namespace {
 
 QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// The names among those that a file already holds: a link too, even one to
+// nothing, since the file written takes its place all the same.
+std::vector<std::string> Existentes(const std::vector<std::string>& nomes)
+{
+    std::vector<std::string> existentes;
+    for (const std::string& nome : nomes) {
+        std::error_code erro;
+        if (std::filesystem::exists(std::filesystem::symlink_status(nome, erro))) existentes.push_back(nome);
+    }
+    return existentes;
+}
+
+// The question before the files of one file per table replace those
+// already there: how many, and the first of them on a line of its own, so
+// that the box does not break its name at a hyphen (the folder is the one
+// just chosen).
+QString PerguntaDeSubstituicao(const std::vector<std::string>& existentes, std::size_t total)
+{
+    const std::string& primeiro = existentes.front();
+    const QString nome = "\"" + NomeNaJanela(primeiro.substr(primeiro.rfind('/') + 1)) + "\"";
+    const QString dos = " dos " + QString::number(total);
+    if (existentes.size() == 1) return "Já existe 1" + dos + " arquivos a gravar:\n" + nome + "\nSubstituí-lo?";
+    const QString quantos = existentes.size() == total ? "os " + QString::number(total)
+                                                       : QString::number(existentes.size()) + dos;
+    return "Já existem " + quantos + " arquivos a gravar, entre eles:\n" + nome + "\nSubstituí-los?";
+}
+
 } // namespace
 
 // After "Salvar", in a group of their own: what is written of the results,
 // then what is printed.
 void TDadosEstruturaGeral::CriaMenuDocumentos(QMenu* arquivo)
 {
-    const auto item = [this, arquivo](const char* nome, const QString& texto, void (TDadosEstruturaGeral::*comando)()) {
-        QAction* acao = arquivo->addAction(texto);
-        acao->setObjectName(nome);
-        acao->setEnabled(false);
-        connect(acao, &QAction::triggered, this, [this, comando] { ExecutaComando([&] { (this->*comando)(); }); });
-        return acao;
-    };
     arquivo->addSeparator();
-    ExportarRelatorio1 = item("ExportarRelatorio1", QStringLiteral("Exportar relatório (PDF)…"),
-                              &TDadosEstruturaGeral::ExportarRelatorio1Click);
-    ExportarResultados1 = item("ExportarResultados1", QStringLiteral("Exportar resultados (CSV)…"),
-                               &TDadosEstruturaGeral::ExportarResultados1Click);
+    ExportarRelatorio1 = ItemDeMenu(arquivo, "ExportarRelatorio1", QStringLiteral("Exportar relatório (PDF)…"),
+                                    &TDadosEstruturaGeral::ExportarRelatorio1Click);
+    ExportarResultados1 = ItemDeMenu(arquivo, "ExportarResultados1", QStringLiteral("Exportar resultados (CSV)…"),
+                                     &TDadosEstruturaGeral::ExportarResultados1Click);
     arquivo->addSeparator();
-    Imprimir1 = item("Imprimir1", QStringLiteral("Imprimir…"), &TDadosEstruturaGeral::Imprimir1Click);
+    Imprimir1 = ItemDeMenu(arquivo, "Imprimir1", QStringLiteral("Imprimir…"), &TDadosEstruturaGeral::Imprimir1Click);
     Imprimir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    VisualizarImpressao1 = item("VisualizarImpressao1", QStringLiteral("Visualizar impressão"),
-                                &TDadosEstruturaGeral::VisualizarImpressao1Click);
+    VisualizarImpressao1 = ItemDeMenu(arquivo, "VisualizarImpressao1", QStringLiteral("Visualizar impressão"),
+                                      &TDadosEstruturaGeral::VisualizarImpressao1Click);
     arquivo->addSeparator();
+    HabilitaDocumentos(false);
+}
+
+void TDadosEstruturaGeral::HabilitaDocumentos(bool habilitados)
+{
+    for (QAction* acao : {ExportarRelatorio1, ExportarResultados1, Imprimir1, VisualizarImpressao1})
+        acao->setEnabled(habilitados);
 }
 
 // Right after a calculation that was done: its results, the input it
@@ -54,14 +85,14 @@ void TDadosEstruturaGeral::GuardaRelatorio(const ResultadoComando& calculo)
     relatorio_ = std::make_shared<DadosRelatorio>(
         FotografaRelatorio(estado_, NomeArquivoAtual_.toStdString(), calculo, std::string("Quovara ") + QUOVARA_VERSAO));
     entradaDoRelatorio_ = retrato_;
-    for (QAction* acao : {ExportarRelatorio1, ExportarResultados1, Imprimir1, VisualizarImpressao1}) acao->setEnabled(true);
+    HabilitaDocumentos(true);
 }
 
 void TDadosEstruturaGeral::EsqueceRelatorio()
 {
     relatorio_.reset();
     entradaDoRelatorio_.reset();
-    for (QAction* acao : {ExportarRelatorio1, ExportarResultados1, Imprimir1, VisualizarImpressao1}) acao->setEnabled(false);
+    HabilitaDocumentos(false);
 }
 
 // Whether the results in memory are those of the tables shown, ready to be
@@ -113,6 +144,7 @@ void TDadosEstruturaGeral::ExportarRelatorio1Click()
 }
 
 // One file, or one per table and case; the choices stay for the next time.
+// Files already there are replaced once the user says so.
 void TDadosEstruturaGeral::ExportarResultados1Click()
 {
     if (!RelatorioConfere("exportar os resultados")) return;
@@ -124,14 +156,20 @@ void TDadosEstruturaGeral::ExportarResultados1Click()
     opcoes.Separador = escolha->PontoEVirgula ? SeparadorCsv::PontoEVirgula : SeparadorCsv::Virgula;
     opcoes.UmArquivoPorTabela = escolha->UmArquivoPorTabela;
     const QString escolhido = NomeEscolhido(escolha->Nome);
-    const ResultadoComando resultado =
-        ExecutaCsv(*relatorio_, opcoes, NomeNoSistema(escolhido), NomeNoSistema(NomeArquivoAtual_));
+    const std::string nome = NomeNoSistema(escolhido);
+    // The dialog asked about the one file; the files per table are asked about here.
+    const std::vector<std::string> porTabela =
+        opcoes.UmArquivoPorTabela ? NomesCsvPorTabela(nome, relatorio_->Estrutura.NumCasos()) : std::vector<std::string>{};
+    const std::vector<std::string> existentes = Existentes(porTabela);
+    if (!existentes.empty() &&
+        dialogos_.Pergunta(this, PerguntaDeSubstituicao(existentes, porTabela.size())) != Resposta::Sim)
+        return;
+    const ResultadoComando resultado = ExecutaCsv(*relatorio_, opcoes, nome, NomeNoSistema(NomeArquivoAtual_));
     MostraResultado(resultado);
     if (!resultado.Concluido()) return;
-    StatusBar1->showMessage(opcoes.UmArquivoPorTabela
-                                ? "Resultados gravados em " + QString::number(3 * relatorio_->Estrutura.NumCasos()) +
-                                      " arquivos ao lado de " + escolhido
-                                : "Resultados gravados em " + escolhido);
+    StatusBar1->showMessage(opcoes.UmArquivoPorTabela ? "Resultados gravados em " + QString::number(porTabela.size()) +
+                                                            " arquivos ao lado de " + escolhido
+                                                      : "Resultados gravados em " + escolhido);
 }
 
 void TDadosEstruturaGeral::Imprimir1Click()

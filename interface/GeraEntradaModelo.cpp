@@ -7,7 +7,6 @@
 #include <memory>
 
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QUndoCommand>
 
 #include "calculo/Modelo.h"
@@ -23,9 +22,9 @@
 #include "interface/PaginaResultados.h"
 
 // What names the structure the tables hold, beside the tables themselves:
-// the current data file (the caption), which file the model holds and the
-// model itself, the input as last read or saved (the "*"), and whether the
-// tab "Desenho" showed the model.
+// the current data file (the caption), which file the model holds (or
+// that it holds the tables) and the model itself, the input as last read
+// or saved (the "*"), and whether the tab "Desenho" showed the model.
 struct TDadosEstruturaGeral::Documento {
     QString nome;
     ModeloDoArquivo modelo;
@@ -133,6 +132,7 @@ void TDadosEstruturaGeral::PreencheTrelica(const ModelosTrelica::TrelicaGerada& 
         NomeArquivoAtual_.clear();
         modelo_.Novo();
         modelo = CarregaEntradaNoModelo(estado_);
+        if (modelo.Concluido()) modelo_.RegistraEntrada();
         retrato_ = novo;
         ApagaResultados();
         auto depois = std::make_shared<Documento>(DocumentoAtual());

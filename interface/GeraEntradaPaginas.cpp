@@ -11,6 +11,7 @@
 #include "interface/About.h"
 #include "interface/AreaDesenho.h"
 #include "interface/EdicaoEntrada.h"
+#include "interface/Fontes.h"
 #include "interface/GeraEntrada.h"
 #include "interface/GeraEntradaComum.h"
 #include "interface/PaginaApoios.h"
@@ -169,7 +170,7 @@ PaginaDiagramas& TDadosEstruturaGeral::Diagramas()
 PaginaModelo& TDadosEstruturaGeral::Modelo()
 {
     if (!paginaModelo_) {
-        paginaModelo_ = new PaginaModelo(*contexto_, dialogos_, StatusBar1);
+        paginaModelo_ = new PaginaModelo(*contexto_, dialogos_, StatusBar1, folhaModelo_);
         Acomoda(folhaModelo_, paginaModelo_);
     }
     return *paginaModelo_;

@@ -32,8 +32,6 @@ public:
     // failure to lay them out is told in a message box.
     void Visualiza(const DadosRelatorio& dados);
 
-    QPrinter& Impressora() { return *impressora_; }
-
 private:
     void PintaVisualizacao(QPrinter* impressora);
 

@@ -77,8 +77,6 @@ JanelaManual::JanelaManual(QWidget* pai) : QDialog(pai)
     setObjectName("JanelaManual");
     setWindowTitle(TituloAplicacao + QStringLiteral(" — Manual"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    // A text to read, in the desktop's own font rather than the main window's small one.
-    setFont(QApplication::font());
     texto_ = new QTextBrowser(this);
     texto_->setObjectName("TextoManual");
     texto_->setOpenLinks(false);

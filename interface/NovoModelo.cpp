@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +14,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "entrada/Colagem.h"
 #include "interface/FiguraTrelica.h"
 #include "texto/Numeros.h"
 
@@ -261,12 +259,11 @@ void TNovoModelo::TipoMudou()
 bool TNovoModelo::LeReal(const Campo& campo, Real& valor, Leitura& l) const
 {
     const std::string dado = campo.caixa->text().trimmed().toStdString();
-    std::string texto = dado;
-    TrocaVirgulaDecimal(texto);
-    if (TextoEhReal(texto, valor)) return true;
     const std::string oQue = OQueAceita(campo.parametro, l.parametros.Tipo, *l.parametros.BanzoCarregado);
-    const std::string motivo = dado.empty() ? ": falta o valor; dê " : ": \"" + dado + "\" não é um número; dê ";
-    l.recusa = Texto(campo.nome + motivo + oQue + ".");
+    const auto recusa = dado.empty() ? std::optional(std::string(campo.nome) + ": falta o valor; dê " + oQue + ".")
+                                     : ModelosTrelica::LeReal(campo.nome, dado, oQue, valor);
+    if (!recusa) return true;
+    l.recusa = Texto(*recusa);
     l.campoRecusado = campo.caixa;
     return false;
 }

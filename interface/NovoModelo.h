@@ -28,7 +28,6 @@
 #include "modelos/TrelicaPadrao.h"
 
 class FiguraTrelica;
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 
-#include "entrada/Colagem.h"
 #include "texto/Numeros.h"
 
 using namespace ModelosTrelica;
@@ -94,15 +93,10 @@ std::variant<Dadas, Erro> Separa(const std::vector<std::string>& a, TipoTrelica 
     return d;
 }
 
-std::optional<Erro> LeReal(const Dadas& d, const char* nome, std::size_t k, Real& valor, TipoTrelica tipo,
-                           Banzo banzo)
+std::optional<Erro> LeValor(const Dadas& d, const char* nome, std::size_t k, Real& valor, TipoTrelica tipo,
+                            Banzo banzo)
 {
-    const std::string& dado = d.valores.find(nome)->second[k];
-    std::string texto = dado;
-    TrocaVirgulaDecimal(texto);
-    if (TextoEhReal(texto, valor)) return std::nullopt;
-    return std::string(nome) + ": \"" + dado + "\" não é um número; dê " + OQue(*OpcaoDoNome(nome), tipo, banzo) +
-           ".";
+    return LeReal(nome, d.valores.find(nome)->second[k], OQue(*OpcaoDoNome(nome), tipo, banzo), valor);
 }
 
 std::optional<Erro> LeBanzo(const Dadas& d, ParametrosTrelica& p)
@@ -135,9 +129,9 @@ std::optional<Erro> LeNumeros(const Dadas& d, ParametrosTrelica& p)
                                                    {"--area", &p.Areas[0]}};
     for (const auto& [nome, valor] : reais)
         if (d.Tem(nome))
-            if (auto erro = LeReal(d, nome, 0, *valor, p.Tipo, banzo)) return erro;
+            if (auto erro = LeValor(d, nome, 0, *valor, p.Tipo, banzo)) return erro;
     for (std::size_t k = 0; k < 3 && d.Tem("--areas"); ++k)
-        if (auto erro = LeReal(d, "--areas", k, p.Areas[k], p.Tipo, banzo)) return erro;
+        if (auto erro = LeValor(d, "--areas", k, p.Areas[k], p.Tipo, banzo)) return erro;
     return std::nullopt;
 }
 

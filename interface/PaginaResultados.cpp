@@ -1,16 +1,15 @@
 #include "interface/PaginaResultados.h"
 
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include "interface/Fontes.h"
 
 PaginaResultados::PaginaResultados(QWidget* pai) : QWidget(pai)
 {
     RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setObjectName("RichEdit1");
-    QFont fonte(QStringLiteral("Courier New"));
-    fonte.setPixelSize(11);
-    RichEdit1->setFont(fonte);
+    RichEdit1->setFont(Fonte("Courier New", 11));
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -75,9 +75,7 @@ void PreparaAplicacao()
     QApplication::setDesktopFileName(QStringLiteral("quovara"));
     QApplication::setWindowIcon(IconePrograma());
     InstalaFontesSubstitutas();
-    QFont fonte(FamiliaDaFonte("MS Sans Serif"));
-    fonte.setPixelSize(13);
-    QApplication::setFont(fonte);
+    QApplication::setFont(Fonte("MS Sans Serif", 13));
 }
 
 JanelasDoPrograma::JanelasDoPrograma(Dialogos& dialogos) : dialogos(dialogos), DadosEstruturaGeral(Configuracao, dialogos) {}

@@ -214,6 +214,14 @@ std::string OQueAceita(Parametro sobre, TipoTrelica tipo, Banzo banzo)
            std::to_string(f.Minimo) + " a " + std::to_string(f.Maximo) + (f.Passo == 2 ? ", em número par" : "");
 }
 
+std::optional<std::string> LeReal(std::string_view nome, const std::string& dado, std::string_view oQue, Real& valor)
+{
+    std::string texto = dado;
+    TrocaVirgulaDecimal(texto);
+    if (TextoEhReal(texto, valor)) return std::nullopt;
+    return std::string(nome) + ": \"" + dado + "\" não é um número; dê " + std::string(oQue) + ".";
+}
+
 std::variant<TrelicaGerada, RecusaGeracao> GeraTrelica(const ParametrosTrelica& parametros)
 {
     const Banzo banzo = parametros.BanzoCarregado.value_or(BanzoPadrao(parametros.Tipo));

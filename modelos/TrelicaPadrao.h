@@ -173,6 +173,12 @@ FaixaPaineis FaixaDePaineis(TipoTrelica tipo, Banzo banzo);
 // "o número de painéis, de 2 a 50, em número par".
 std::string OQueAceita(Parametro sobre, TipoTrelica tipo, Banzo banzo);
 
+// The real typed for a parameter, a decimal comma taken for the point
+// ("1,5"); or, when `dado` is no number, the sentence that refuses it,
+// `nome: "dado" não é um número; dê ` and what it takes (`oQue`, as
+// OQueAceita or the caller's own words say it).
+std::optional<std::string> LeReal(std::string_view nome, const std::string& dado, std::string_view oQue, Real& valor);
+
 // The truss of those parameters, or the refusal of the first that is out
 // of range: the span, the height and the modulus must be greater than 0,
 // each area too (one or three of them), the load finite, and the panels

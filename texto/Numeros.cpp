@@ -128,6 +128,17 @@ bool TextoEhReal(std::string_view t, Real& valor)
     return true;
 }
 
+bool TrocaVirgulaDecimal(std::string& texto)
+{
+    if (std::count(texto.begin(), texto.end(), ',') != 1 || texto.find('.') != std::string::npos) return false;
+    std::string comPonto = texto;
+    std::replace(comPonto.begin(), comPonto.end(), ',', '.');
+    Real valor = 0;
+    if (!TextoEhReal(comPonto, valor)) return false;
+    texto = std::move(comPonto);
+    return true;
+}
+
 std::int32_t ConverteInteiro(std::string_view texto)
 {
     std::int32_t valor = 0;

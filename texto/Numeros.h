@@ -21,6 +21,10 @@ bool TextoEhInteiro(std::string_view texto, std::int32_t& valor);
 bool TextoEhReal(std::string_view texto, Real& valor);
 // Whether the text is written as a real of that grammar, in range or not.
 bool TemFormaDeReal(std::string_view texto);
+// A number written with a decimal comma and no point ("1,5", "-0,25",
+// "2,1E8"), as a person used to Portuguese types it, gets a point instead;
+// true when the text changed.
+bool TrocaVirgulaDecimal(std::string& texto);
 // Whether it is an optional sign and digits: an integer, whatever its size.
 bool TemFormaDeInteiro(std::string_view texto);
 

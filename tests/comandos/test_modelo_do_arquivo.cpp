@@ -92,4 +92,31 @@ TEST(ModeloDoArquivo, SoOArquivoLidoOuSalvoInteiroPodeSerUsado)
     EXPECT_EQ(m.Atual(), "");
 }
 
+// The model filled from the tables of a new structure holds them until
+// something else fills it: a read, whole or stopped, a save's read-back, or
+// Novo; a file that could not even be opened leaves it as it was.
+TEST(ModeloDoArquivo, EntradaNoModeloAteOutraLeitura)
+{
+    ModeloDoArquivo m;
+    EXPECT_FALSE(m.ContemEntrada());  // at start the model holds nothing
+    m.RegistraEntrada();
+    EXPECT_TRUE(m.ContemEntrada());
+    m.DefineAtual("/d/a.dat");
+    m.Registra("/d/a.dat", Com(Desfecho::NaoAbriu));
+    EXPECT_TRUE(m.ContemEntrada());
+    m.Registra("/d/a.dat", Com(Desfecho::NaoSalvou));  // not even written
+    EXPECT_TRUE(m.ContemEntrada());
+
+    const ResultadoComando leituras[] = {Com(Desfecho::Concluido), Com(Desfecho::DesenhoFalhou),
+                                         Com(Desfecho::LeituraInterrompida, 7), Com(Desfecho::NaoSalvou, 3)};
+    for (const ResultadoComando& leitura : leituras) {
+        m.RegistraEntrada();
+        m.Registra("/d/a.dat", leitura);
+        EXPECT_FALSE(m.ContemEntrada()) << static_cast<int>(leitura.desfecho) << " " << leitura.NumErro;
+    }
+    m.RegistraEntrada();
+    m.Novo();
+    EXPECT_FALSE(m.ContemEntrada());
+}
+
 } // namespace

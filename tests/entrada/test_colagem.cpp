@@ -7,6 +7,7 @@
 #include "entrada/Alteracao.h"
 #include "entrada/Colagem.h"
 #include "entrada/Contagem.h"
+#include "texto/Numeros.h"
 
 namespace {
 

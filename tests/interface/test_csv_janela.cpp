@@ -2,11 +2,16 @@
 // equal to the values in memory to the last bit, in one file or one per
 // table; and the real dialog that holds the name and the choices.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -109,6 +114,63 @@ TEST_P(CsvDaJanela, UmArquivoPorTabela)
               "Resultados gravados em 3 arquivos ao lado de " + Local("r.csv"));
 }
 
+// Files already there under the names of one file per table: one question
+// before any is written, naming the first of them and how many there are;
+// Não and Cancelar leave every file as it was, Sim replaces them all. The
+// one file is asked about by the dialog, not again.
+TEST(CsvSobreArquivos, UmaPerguntaAntesDeSubstituir)
+{
+    PastaAtualTemporaria pasta;
+    Programa p;
+    p.dialogos.aAbrir = {CopiaParaAqui(Exemplo("ponte.dat"), "ponte.dat")};
+    p.Dispara("Abrir2");
+    ASSERT_TRUE(p.dialogos.mensagens.isEmpty()) << p.dialogos.mensagens.join('|').toStdString();
+    const char* const nomes[] = {"r-caso1-deslocamentos.csv", "r-caso1-reacoes.csv", "r-caso1-esforcos.csv"};
+    struct Caso {
+        std::vector<int> existentes;  // of nomes, holding "antigo" before
+        std::optional<Resposta> resposta;
+        QString pergunta;  // none when empty
+        bool grava;
+    };
+    const Caso casos[] = {
+        {{}, std::nullopt, "", true},
+        {{1}, Resposta::Nao, "Já existe 1 dos 3 arquivos a gravar:\n\"r-caso1-reacoes.csv\"\nSubstituí-lo?", false},
+        {{0, 2}, std::nullopt,
+         "Já existem 2 dos 3 arquivos a gravar, entre eles:\n\"r-caso1-deslocamentos.csv\"\nSubstituí-los?", false},
+        {{0, 1, 2}, Resposta::Cancelar,
+         "Já existem os 3 arquivos a gravar, entre eles:\n\"r-caso1-deslocamentos.csv\"\nSubstituí-los?", false},
+        {{2}, Resposta::Sim, "Já existe 1 dos 3 arquivos a gravar:\n\"r-caso1-esforcos.csv\"\nSubstituí-lo?", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pergunta.toStdString());
+        for (const char* nome : nomes) std::remove(nome);
+        for (int i : c.existentes) GravaBytes(nomes[i], "antigo");
+        p.dialogos.perguntas.clear();
+        p.dialogos.respostas.clear();
+        if (c.resposta) p.dialogos.respostas.push_back(*c.resposta);
+        p.dialogos.escolhasCsv = {EscolhaCsv{Local("r.csv"), true, true}};
+        p.Dispara("ExportarResultados1");
+        EXPECT_EQ(p.dialogos.perguntas, c.pergunta.isEmpty() ? QStringList() : QStringList{c.pergunta});
+        EXPECT_TRUE(p.dialogos.mensagens.isEmpty()) << p.dialogos.mensagens.join('|').toStdString();
+        for (int i = 0; i < 3; ++i) {
+            const bool existia = std::find(c.existentes.begin(), c.existentes.end(), i) != c.existentes.end();
+            if (c.grava)
+                EXPECT_EQ(LeBytes(nomes[i]).substr(0, 3), "\xEF\xBB\xBF") << nomes[i];
+            else if (existia)
+                EXPECT_EQ(LeBytes(nomes[i]), "antigo") << nomes[i];
+            else
+                EXPECT_FALSE(ArquivoExiste(nomes[i])) << nomes[i];
+        }
+    }
+
+    GravaBytes("r.csv", "antigo");
+    p.dialogos.perguntas.clear();
+    p.dialogos.escolhasCsv = {EscolhaCsv{Local("r.csv"), false, true}};
+    p.Dispara("ExportarResultados1");
+    EXPECT_TRUE(p.dialogos.perguntas.isEmpty()) << p.dialogos.perguntas.join('|').toStdString();
+    EXPECT_EQ(LeBytes("r.csv").substr(0, 3), "\xEF\xBB\xBF");
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, CsvDaJanela, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "PontoEVirgula" : "Virgula"; });
 
@@ -140,6 +202,38 @@ TEST(DialogoCsv, EscolhasDoDialogoVoltamComONome)
     EXPECT_EQ(escolha->Nome, Local("resultados.csv"));
     EXPECT_TRUE(escolha->UmArquivoPorTabela);
     EXPECT_TRUE(escolha->PontoEVirgula);
+}
+
+// The real dialog over a file of the name typed: the toolkit asks whether
+// to replace it only while that file is the one to be written, not for one
+// file per table, which writes other names (the command asks about those).
+TEST(DialogoCsv, PerguntaSobreONomeSoParaUmArquivo)
+{
+    PastaAtualTemporaria pasta;
+    GravaBytes("r.csv", "antigo");
+    for (const bool porTabela : {true, false}) {
+        SCOPED_TRACE(porTabela ? "um por tabela" : "um só");
+        DialogosQt dialogos;
+        bool perguntou = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->findChild<QRadioButton*>(porTabela ? "CsvPorTabela" : "CsvUmArquivo")->click();
+            dialogo->findChild<QLineEdit*>("fileNameEdit")->setText("r.csv");
+            // The toolkit's question, if any, runs its own loop: answered Sim.
+            QTimer::singleShot(0, [&] {
+                auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!caixa) return;
+                perguntou = true;
+                caixa->button(QMessageBox::Yes)->click();
+            });
+            static_cast<QDialog*>(dialogo)->accept();
+        });
+        const auto escolha = dialogos.EscolheArquivoCsv(nullptr, {Local("r.csv"), !porTabela, true});
+        ASSERT_TRUE(escolha);
+        EXPECT_EQ(escolha->UmArquivoPorTabela, porTabela);
+        EXPECT_EQ(perguntou, !porTabela);
+    }
 }
 
 } // namespace

@@ -89,6 +89,17 @@ TEST_F(ManualJanela, F1MostraOManualAoLadoDoPrograma)
     EXPECT_FALSE(Texto().loadResource(QTextDocument::ImageResource, QUrl("tela-barras.png")).isNull());
 }
 
+// A text to read: in the application's font, not in the main window's
+// small one, though the manual's window belongs to it.
+TEST_F(ManualJanela, NaFonteDaAplicacao)
+{
+    p->janela.DefinePastaDoPrograma(PastaDaCompilacao());
+    p->Dispara("Manual1");
+    ASSERT_NE(p->janela.Manual(), nullptr);
+    ASSERT_NE(p->janela.font(), QApplication::font());
+    EXPECT_EQ(Texto().font(), QApplication::font());
+}
+
 // Every link of the contents leads to a heading of the manual, and
 // following one scrolls the text there.
 TEST_F(ManualJanela, OsLinksDoSumarioLevamAosTitulos)

@@ -4,6 +4,8 @@
 // first; the tables it fills save to the file --gera writes; the new
 // structure has no name until saved, and Calcular saves it first; one
 // Desfazer puts back the tables, the file, its model and its drawing.
+#include <tuple>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,67 @@ TEST(NovoModeloTipos, SetasPassamPorCimaDosTitulos)
     a.Escolhe(TipoTrelica::Pratt);
     QTest::keyClick(lista, Qt::Key_Up);
     EXPECT_EQ(lista->currentItem()->text(), "Pratt");
+}
+
+// The toolkit's warnings while a picture is painted (a point that is not
+// a number, which QPainterPath drops with a warning).
+QStringList& AvisosDoToolkit()
+{
+    static QStringList avisos;
+    return avisos;
+}
+
+void GuardaAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
+{
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg) AvisosDoToolkit() << texto;
+}
+
+// The smallest rectangle holding every pixel not white, inside a border of
+// `borda` pixels.
+QRect Ocupado(const QImage& figura, int borda)
+{
+    QRect ocupado;
+    for (int y = borda; y < figura.height() - borda; ++y)
+        for (int x = borda; x < figura.width() - borda; ++x)
+            if (figura.pixel(x, y) != qRgb(255, 255, 255)) ocupado |= QRect(x, y, 1, 1);
+    return ocupado;
+}
+
+// A span or a height far beyond what a double holds (or far below) is still
+// a truss the generator makes: the pictures fit it as any other, filling
+// the picture along its long side, with no point lost on the way.
+TEST(NovoModeloFiguras, DimensoesExtremasCabemNaFigura)
+{
+    TNovoModelo dialogo;
+    dialogo.show();
+    Pessoa a(dialogo);
+    const struct Caso {
+        const char* vao;
+        const char* altura;
+        bool deitada;  // the long side is the span
+    } casos[] = {
+        {"1e4000", "2", true}, {"12", "1e4000", false}, {"1e-4000", "2", false},
+        {"12", "1e-4000", true}, {"1e-310", "2", false}, {"1e4000", "1e-4000", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.vao) + " × " + c.altura);
+        a.Escreve("Vao", c.vao);
+        a.Escreve("Altura", c.altura);
+        ASSERT_TRUE(dialogo.Trelica()) << dialogo.Recusa().toStdString();
+        AvisosDoToolkit().clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(GuardaAviso);
+        const QImage figura = a.Figura();
+        const QImage miniatura = a.Miniatura(TipoTrelica::Pratt);
+        qInstallMessageHandler(anterior);
+        EXPECT_TRUE(AvisosDoToolkit().isEmpty()) << AvisosDoToolkit().join('|').toStdString();
+        for (const auto& [nome, imagem, borda] :
+             {std::tuple{"figura", figura, 6}, std::tuple{"miniatura", miniatura, 0}}) {
+            const QRect ocupado = Ocupado(imagem, borda);
+            const int lado = c.deitada ? ocupado.width() : ocupado.height();
+            const int espaco = c.deitada ? imagem.width() : imagem.height();
+            EXPECT_GT(2 * lado, espaco) << nome << ": " << ocupado.width() << "×" << ocupado.height();
+        }
+    }
 }
 
 // Each value refused is told in the generator's own sentence, which
@@ -434,6 +497,29 @@ TEST_F(NovoModelo, AbaModeloEnquadraATrelicaNovaEADesfeita)
     p.Dispara("Desfazer1");
     ASSERT_EQ(aba.Esboco().NumNos(), 180);
     EXPECT_EQ(aba.Vista().Transformacao().Escala, enquadrada());
+}
+
+// Desenhar draws a new structure without a name only while the model holds
+// the truss made in the window: again after Desfazer and Refazer, never
+// after Novo, whose tables of nothing but typing are not in the model.
+TEST_F(NovoModelo, DesenharSemNomeSoATrelicaFeita)
+{
+    const auto desenhar = [&] {
+        p.MostraAbaDe(p.Filho<QWidget>("StringGrid4"));
+        p.Clica("SpeedButton5");
+        return p.AbaAtual() == "TabSheet5";
+    };
+    Gera([](Pessoa& a) { a.OK(); });
+    p.Dispara("Desfazer1");
+    p.Dispara("Refazer1");
+    EXPECT_TRUE(desenhar());
+    EXPECT_FALSE(EmBranco(p.Figura()));
+
+    p.dialogos.respostas = {Resposta::Nao};  // the truss is not saved
+    p.Dispara("Novo1");
+    EXPECT_FALSE(desenhar());
+    EXPECT_TRUE(EmBranco(p.Figura()));
+    EXPECT_TRUE(p.dialogos.mensagens.isEmpty()) << p.dialogos.mensagens.join('|').toStdString();
 }
 
 // Calcular saves the new structure first, through the save dialog; without

@@ -303,4 +303,37 @@ TEST(TrelicaPadrao, NomesETitulo)
     EXPECT_EQ(Gerada(fink).Titulo, "Tesoura Fink, vão 8.5, altura 2, 3 painéis por água, carga 2.5 no banzo superior");
 }
 
+// A value typed for a parameter: a decimal comma reads as the point; any
+// other text, the sentence naming the parameter, the text and what it takes.
+TEST(TrelicaPadrao, ValorDigitadoOuASentencaQueORecusa)
+{
+    const struct {
+        const char* dado;
+        long double valor;  // read; NaN when refused
+        const char* recusa;
+    } casos[] = {
+        {"1,5", 1.5L, ""},
+        {"-2,1E8", -2.1e8L, ""},
+        {"0.1", 0.1L, ""},
+        {"1e4000", 1e4000L, ""},
+        {"doze", NAN, "--vao: \"doze\" não é um número; dê o vão, maior que 0."},
+        {"1,000.5", NAN, "--vao: \"1,000.5\" não é um número; dê o vão, maior que 0."},
+        {"1e5000", NAN, "--vao: \"1e5000\" não é um número; dê o vão, maior que 0."},
+        {"", NAN, "--vao: \"\" não é um número; dê o vão, maior que 0."},
+    };
+    const std::string oQue = OQueAceita(Parametro::Vao, TipoTrelica::Pratt, Banzo::Inferior);
+    for (const auto& c : casos) {
+        Real valor = 7;
+        const auto recusa = LeReal("--vao", c.dado, oQue, valor);
+        if (std::isnan(c.valor)) {
+            ASSERT_TRUE(recusa) << c.dado;
+            EXPECT_EQ(*recusa, c.recusa);
+            EXPECT_EQ(valor, 7) << c.dado;
+        } else {
+            EXPECT_FALSE(recusa) << c.dado << ": " << recusa.value_or("");
+            EXPECT_EQ(valor, c.valor) << c.dado;
+        }
+    }
+}
+
 } // namespace
